@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "module1.h"
 
 #include "card_catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/cc_print_pages.h"
 
 #include "cards/card_pictures.h"
