@@ -31,7 +31,7 @@ import time
 from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, KWIN, MUTTER, OPENBOX, XFWM4, Compositor, Desktop, check, fail,
+from desktop import (AT_SPI_LAUNCHER, KWIN, MUTTER, OPENBOX, SKIP, XFWM4, Compositor, Desktop, check, fail,
                      mean_colour, skip_unless_screen_reader, skip_unless_tools, step, wait_until)
 from veltrano import SIZES, region
 
@@ -48,20 +48,23 @@ class Case:
     border_alone: bool = False        # draws a border without a title bar
     minimises_everything: bool = False  # offers minimise whatever the hints say
     closes_without_close_box: bool = True  # a close request reaches a window without one
+    files: list = field(default_factory=list)  # what else must be installed
 
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE"}
+# KWin draws no frames without a decoration; Breeze is KDE's own.
+BREEZE = ["/usr/lib/x86_64-linux-gnu/qt5/plugins/org.kde.kdecoration2/breezedecoration.so"]
 DESKTOPS = {
     "openbox": Case(["openbox"], window_manager=OPENBOX, border_alone=True, minimises_everything=True),
     # Qt lays out dialog buttons the GNOME way there.
     "xfwm4": Case(["xfwm4"], window_manager=XFWM4, env=GNOME),
     "mutter": Case(["mutter"], window_manager=MUTTER, env=GNOME),
     "kwin": Case(["kwin_x11"], window_manager=KWIN, env=KDE, minimises_everything=True,
-                 closes_without_close_box=False),
+                 closes_without_close_box=False, files=BREEZE),
     "mutter-wayland": Case(["mutter", "Xwayland"], compositor="mutter", env=GNOME),
     "kwin-wayland": Case(["kwin_wayland", "Xwayland"], compositor="kwin", env=KDE, minimises_everything=True,
-                         closes_without_close_box=False),
+                         closes_without_close_box=False, files=BREEZE),
 }
 
 # What a screen reader calls each window.
@@ -374,6 +377,10 @@ def main(binary, name, keep):
 
 if __name__ == "__main__":
     skip_unless_tools(extra=DESKTOPS[sys.argv[2]].tools + ["wmctrl", "xprop"])
+    for needed in DESKTOPS[sys.argv[2]].files:
+        if not os.path.exists(needed):
+            print("SKIP: not installed: " + needed)
+            sys.exit(SKIP)
     skip_unless_screen_reader()
     import pyatspi  # noqa: E402
     from screen_reader import control, descendants, is_open, press, showing  # noqa: E402
