@@ -112,12 +112,21 @@ class Desktop:
     def own_home(self):
         """The environment of a desktop program that writes its own files:
         its home, data and state in the desktop's folder too."""
-        home = os.path.join(self.tmp, "home")
+        home = os.path.join(self.tmp, "desktop-home")
         os.makedirs(home, exist_ok=True)
         return dict(self.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                     XDG_STATE_HOME=os.path.join(home, "state"), **self.wm_env)
 
     def __enter__(self):
+        # What started before a failure is ended all the same.
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def start(self):
         read_fd, write_fd = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % self.screen, "-wr", "-nolisten",
@@ -142,7 +151,6 @@ class Desktop:
             if manager.poll() is not None:
                 fail("%s ended at start (code %d): %s" % (self.window_manager[0], manager.returncode,
                                                           self.log_tail("window-manager.log")))
-        return self
 
     def log_tail(self, name):
         try:
@@ -253,7 +261,7 @@ class Compositor(Desktop):
         self.name = name
         self.log = os.path.join(self.tmp, "compositor.log")
 
-    def __enter__(self):
+    def start(self):
         self.private_folders()
         for name in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"):
             self.env.pop(name, None)
@@ -281,7 +289,6 @@ class Compositor(Desktop):
         self.env.update({"XDG_SESSION_TYPE": "wayland"})
         with open(session + ".pid") as pid:
             self.session_pid = int(pid.read())
-        return self
 
     def __exit__(self, *exc):
         # The script the compositor launched (while the compositor lives, its
