@@ -51,13 +51,13 @@ class Case:
     files: list = field(default_factory=list)  # what else must be installed
 
 
+# The session as each desktop announces it; Qt lays out dialog buttons by it.
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE"}
 # KWin draws no frames without a decoration; Breeze is KDE's own.
 BREEZE = ["/usr/lib/x86_64-linux-gnu/qt5/plugins/org.kde.kdecoration2/breezedecoration.so"]
 DESKTOPS = {
     "openbox": Case(["openbox"], window_manager=OPENBOX, border_alone=True, minimises_everything=True),
-    # Qt lays out dialog buttons the GNOME way there.
     "xfwm4": Case(["xfwm4"], window_manager=XFWM4, env=GNOME),
     "mutter": Case(["mutter"], window_manager=MUTTER, env=GNOME),
     "kwin": Case(["kwin_x11"], window_manager=KWIN, env=KDE, minimises_everything=True,
@@ -84,7 +84,6 @@ NAMES = {
     "About": "About Veltrano",
 }
 CAPTIONLESS = ["OmvelisForm", "Significateur", "MainMenu", "OneCard", "ThreeCards"]
-FIXED = ["About"]
 
 
 def actions_never(case, name):
@@ -132,8 +131,7 @@ class Run:
         self.places = []
 
     def prop(self, window_id, name):
-        where = ["-root"] if window_id == "-root" else ["-id", window_id]
-        out = self.desktop.run(["xprop"] + where + [name], check=False).stdout.strip()
+        out = self.desktop.run(["xprop", "-id", window_id, name], check=False).stdout.strip()
         return out.split("=", 1)[1].strip() if "=" in out else None
 
     def extents(self, window_id):
