@@ -6,7 +6,6 @@
 #include "deck/module1.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/exit_confirmation.h"
 #include "platform/message_box.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
@@ -54,7 +53,6 @@ Significateur::Significateur()
     connect(ForwardCom, &QPushButton::clicked, this, &Significateur::ForwardCom_Click);
     connect(BackCom, &QPushButton::clicked, this, &Significateur::BackCom_Click);
     connect(ChooseCom, &QPushButton::clicked, this, &Significateur::ChooseCom_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &Significateur::PanicButton_Click);
 }
 
 void Significateur::Form_Load()
@@ -95,9 +93,4 @@ void Significateur::ChooseCom_Click()
     }
     hide();
     platform::showMainMenu();
-}
-
-void Significateur::PanicButton_Click()
-{
-    platform::confirmExit(platform::kExitPrompt);
 }

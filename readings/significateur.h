@@ -25,7 +25,6 @@ public:
     void ForwardCom_Click();
     void BackCom_Click();
     void ChooseCom_Click();
-    void PanicButton_Click();
 
     platform::PictureBox* SignPic;
     QPushButton* BackCom;

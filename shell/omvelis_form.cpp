@@ -54,7 +54,6 @@ OmvelisForm::OmvelisForm()
     chainTabOrder({cards_[0], cards_[1], cards_[2], OmvelisFormLabel1, EnterButton, banner_, PanicButton});
 
     connect(EnterButton, &QPushButton::clicked, this, &OmvelisForm::EnterButton_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &OmvelisForm::PanicButton_Click);
 }
 
 platform::PictureBox* OmvelisForm::Picture1(int index) const
@@ -80,11 +79,6 @@ void OmvelisForm::EnterButton_Click()
 {
     hide();
     platform::form<Significateur>().show();
-}
-
-void OmvelisForm::PanicButton_Click()
-{
-    platform::confirmExit(exitPrompt());
 }
 
 QString OmvelisForm::exitPrompt() const

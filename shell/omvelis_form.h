@@ -23,7 +23,6 @@ public:
     void Form_Activate() override;
 
     void EnterButton_Click();
-    void PanicButton_Click();
     QString exitPrompt() const override;
 
     // Picture1 has the elements 0, 1, 2 and 4.
