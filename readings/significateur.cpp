@@ -61,7 +61,7 @@ void Significateur::Form_Load()
     Module1::SignIndex = 0;
 }
 
-void Significateur::showIdentifier(int step)
+void Significateur::browseMajorArcana(int step)
 {
     using Module1::SignIndex;
     SignIndex = static_cast<std::int16_t>(SignIndex + step);
@@ -76,12 +76,12 @@ void Significateur::showIdentifier(int step)
 
 void Significateur::ForwardCom_Click()
 {
-    showIdentifier(+1);
+    browseMajorArcana(+1);
 }
 
 void Significateur::BackCom_Click()
 {
-    showIdentifier(-1);
+    browseMajorArcana(-1);
 }
 
 void Significateur::ChooseCom_Click()
