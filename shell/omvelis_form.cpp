@@ -58,7 +58,9 @@ OmvelisForm::OmvelisForm()
 
 platform::PictureBox* OmvelisForm::Picture1(int index) const
 {
-    return index == 4 ? banner_ : cards_[index];
+    if (index == 4)
+        return banner_;
+    return index >= 0 && index < 3 ? cards_[index] : nullptr;
 }
 
 void OmvelisForm::Form_Load()
