@@ -95,8 +95,9 @@ class Desktop:
         self.processes = []
         self.tmp = tempfile.mkdtemp(prefix="veltrano-e2e-")
         self.env = dict(os.environ)
-        # Whether `import -window root` shows what is on the screen.
-        self.screenshots = True
+        # Whether `import -window root` shows what is on the screen, and
+        # xdotool's pointer reaches the windows.
+        self.screenshots = self.pointer = True
 
     def private_folders(self):
         """A runtime folder and settings folders in the desktop's own folder."""
@@ -205,7 +206,12 @@ class Desktop:
         wait_until(lambda: not [w for w in self.windows(pid) if (w[3], w[4]) == size], "%s to go" % what)
 
     def click(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        # --sync waits until the pointer has moved: where it is already, it
+        # would wait for xdotool's time limit.
+        here = self.run(["xdotool", "getmouselocation", "--shell"]).stdout.split()
+        if "X=%d" % x not in here or "Y=%d" % y not in here:
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        self.run(["xdotool", "click", "1"])
 
     def screenshot(self, name):
         path = os.path.join(self.tmp, name)
@@ -256,8 +262,9 @@ class Compositor(Desktop):
 
     def __init__(self, name, screen=SCREEN, wm_env=None):
         super().__init__(window_manager=None, screen=screen, wm_env=wm_env)
-        # XWayland's root window shows nothing of what the compositor draws.
-        self.screenshots = False
+        # XWayland's root window shows nothing of what the compositor draws,
+        # and its pointer is the compositor's to move.
+        self.screenshots = self.pointer = False
         self.name = name
         self.log = os.path.join(self.tmp, "compositor.log")
 

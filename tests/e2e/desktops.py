@@ -243,17 +243,20 @@ def journey(run, keep, name_of_desktop):
     desktop, program = run.desktop, run.program
     order = ["Yes", "No", "Cancel"]
 
-    step("%s: the start-up window; a first click shows Enter" % name_of_desktop)
+    step("%s: the start-up window; Enter shows once it is active" % name_of_desktop)
     start = run.check_window("OmvelisForm")
     accessible_start = accessible(NAMES["OmvelisForm"])
     _, x, y, width, height = start
-    desktop.click(x + 20, y + height - 20)
+    # Openbox is set not to hand new windows the focus: a click does.
+    if desktop.pointer:
+        desktop.click(x + 20, y + height - 20)
     enter = wait_until(lambda: showing(control(accessible_start, "push button", "Enter"))
                        and control(accessible_start, "push button", "Enter"), "Enter after a click on the start-up window")
     run.close_asks("OmvelisForm", start, "Cancel", order)
 
     step("%s: Return on the focused Enter button" % name_of_desktop)
-    desktop.click(x + 20, y + height - 20)
+    if desktop.pointer:
+        desktop.click(x + 20, y + height - 20)
     enter.queryComponent().grabFocus()
     wait_until(lambda: enter.getState().contains(pyatspi.STATE_FOCUSED), "focus on Enter")
     desktop.run(["xdotool", "key", "Return"])
