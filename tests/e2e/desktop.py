@@ -74,6 +74,17 @@ def wait_until(predicate, what, timeout=15.0, interval=0.05):
     fail("timed out after %.0f s waiting for %s" % (timeout, what))
 
 
+def end(process):
+    """Ends a process we started, by its id."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 OPENBOX = ["openbox", "--sm-disable"]
 # xfwm4 keeps its settings in xfconf, which it reaches over the session bus;
 # it stays off the accessibility bus, which may belong to an earlier run.
@@ -128,11 +139,33 @@ class Desktop:
         return self
 
     def start(self):
+        # Now and then a window manager finds no X server on the display one
+        # has just reported ready (seen on a machine busy with other such
+        # runs): a second server then, with what went wrong said.
+        for attempt in (1, 2):
+            xvfb = self.start_x()
+            if not self.window_manager:
+                return
+            manager = self.start_window_manager()
+            if manager.poll() is None:
+                return
+            failure = "%s ended at start (code %d) on %s (the X server %s): %s; the X server's log: %s" % (
+                self.window_manager[0], manager.returncode, self.env["DISPLAY"],
+                "running" if xvfb.poll() is None else "ended with %d" % xvfb.returncode,
+                self.log_tail("window-manager.log"), self.log_tail("xvfb.log"))
+            if attempt == 2:
+                fail(failure)
+            print("NOTE: " + failure, flush=True)
+            end(self.processes.pop())
+            end(self.processes.pop())
+
+    def start_x(self):
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % self.screen, "-wr", "-nolisten",
-             "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(self.tmp, "xvfb.log"), "w") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % self.screen, "-wr", "-nolisten",
+                 "tcp"],
+                pass_fds=(write_fd,), stdout=log, stderr=subprocess.STDOUT)
         os.close(write_fd)
         self.processes.append(xvfb)
         with os.fdopen(read_fd) as pipe:
@@ -141,17 +174,18 @@ class Desktop:
             fail("Xvfb did not start")
         self.env.update({"DISPLAY": ":" + display, "QT_QPA_PLATFORM": "xcb"})
         self.private_folders()
-        if self.window_manager:
-            with open(os.path.join(self.tmp, "window-manager.log"), "w") as log:
-                manager = subprocess.Popen(self.window_manager, env=self.own_home(), stdout=log,
-                                           stderr=subprocess.STDOUT)
-            self.processes.append(manager)
-            wait_until(lambda: manager.poll() is not None
-                       or self.run(["xdotool", "get_num_desktops"], check=False).returncode == 0,
-                       "the window manager", timeout=60)
-            if manager.poll() is not None:
-                fail("%s ended at start (code %d): %s" % (self.window_manager[0], manager.returncode,
-                                                          self.log_tail("window-manager.log")))
+        return xvfb
+
+    def start_window_manager(self):
+        """The window manager, once it answers or has ended."""
+        with open(os.path.join(self.tmp, "window-manager.log"), "w") as log:
+            manager = subprocess.Popen(self.window_manager, env=self.own_home(), stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(manager)
+        wait_until(lambda: manager.poll() is not None
+                   or self.run(["xdotool", "get_num_desktops"], check=False).returncode == 0,
+                   "the window manager", timeout=60)
+        return manager
 
     def log_tail(self, name):
         try:
@@ -162,12 +196,7 @@ class Desktop:
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end(process)
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 
