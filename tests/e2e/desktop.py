@@ -318,7 +318,8 @@ class Compositor(Desktop):
         self.processes.append(compositor)
         wait_until(lambda: os.path.exists(session) or compositor.poll() is not None, "the compositor", timeout=60)
         if compositor.poll() is not None:
-            fail("%s ended at start (code %s): %s" % (self.name, compositor.returncode, self.log_tail("compositor.log")))
+            fail("%s ended at start (code %s): %s"
+                 % (self.name, compositor.returncode, self.log_tail("compositor.log")))
         with open(session) as written:
             given = dict(entry.split("=", 1) for entry in written.read().split("\0") if "=" in entry)
         self.env.update({name: given[name] for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY") if name in given})

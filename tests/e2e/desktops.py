@@ -251,7 +251,7 @@ def journey(run, keep, name_of_desktop):
     if desktop.pointer:
         desktop.click(x + 20, y + height - 20)
     enter = wait_until(lambda: showing(control(accessible_start, "push button", "Enter"))
-                       and control(accessible_start, "push button", "Enter"), "Enter after a click on the start-up window")
+                       and control(accessible_start, "push button", "Enter"), "Enter once the start-up window is active")
     run.close_asks("OmvelisForm", start, "Cancel", order)
 
     step("%s: Return on the focused Enter button" % name_of_desktop)
