@@ -3,11 +3,13 @@
 
 #include "cards/card_pictures.h"
 #include "deck/module1.h"
+#include "platform/announcer.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/image_list.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
+#include "platform/spoken_text.h"
 #include "platform/window_printing.h"
 #include "reports/cc_print_pages.h"
 
@@ -146,6 +148,17 @@ void CCRapport::Form_Load()
     platform::setBackColor(title(0), kTitleOn);
 }
 
+QString CCRapport::openingWords() const
+{
+    return platform::sentences({spokenPosition(), platform::entry(Label13->text(), SignLabel->text())});
+}
+
+QString CCRapport::spokenPosition() const
+{
+    // The title tells which position is highlighted; on screen only its colour does.
+    return platform::entry(title(HighlightedPosition)->text(), CardNameLabel->text(), Text1->toPlainText());
+}
+
 void CCRapport::showPosition(int position)
 {
     using namespace Module1;
@@ -181,6 +194,7 @@ void CCRapport::UpCom_Click()
     const int p = HighlightedPosition;
     showPosition(p);
     highlight(p, p == 0 ? kLastPosition : p - 1);
+    platform::say(this, spokenPosition());
 }
 
 void CCRapport::DownCom_Click()
@@ -193,6 +207,7 @@ void CCRapport::DownCom_Click()
     const int p = HighlightedPosition;
     showPosition(p);
     highlight(p, p + 1);
+    platform::say(this, spokenPosition());
 }
 
 void CCRapport::PrintCommand1_Click()

@@ -3,6 +3,7 @@
 
 #include "deck/module1.h"
 #include "platform/colours.h"
+#include "platform/spoken_text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
 
@@ -41,6 +42,12 @@ void OCRapport::Form_Load()
     CardInfo(DrawnCards[0]);
     reports::showHeld(OCLabel, CardDescription);
     reports::showHeld(SignDescriptionLabel, SignDescription);
+}
+
+QString OCRapport::openingWords() const
+{
+    return platform::sentences({reports::spoken({Label4, SignLabel, SignDescriptionLabel}),
+                                reports::spoken({Label1, Label2, OCLabel})});
 }
 
 void OCRapport::Command1_Click()

@@ -5,6 +5,7 @@
 #include "deck/spreads.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/spoken_text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
 
@@ -81,6 +82,17 @@ void TCRapport::Form_Load()
         reports::showHeld(DescriptionLabel(i), CardDescription);
     }
     reports::showHeld(SignDescriptionLabel, SignDescription);
+}
+
+QString TCRapport::openingWords() const
+{
+    // Column by column, left to right, as the report reads.
+    const std::array<QLabel*, deck::kThreeCardPositions> headings{Label1, Label2, Label3};
+    QStringList columns;
+    for (int i = 0; i < deck::kThreeCardPositions; ++i)
+        columns << reports::spoken({headings[std::size_t(i)], CardNameLabel(i), DescriptionLabel(i)});
+    columns << reports::spoken({Label4, SignLabel, SignDescriptionLabel});
+    return platform::sentences(columns);
 }
 
 void TCRapport::Command1_Click()
