@@ -16,6 +16,8 @@
 #include "reports/cc_rapport.h"
 #include "reports/oc_rapport.h"
 #include "reports/tc_rapport.h"
+#include "shell/about.h"
+#include "shell/omvelis_form.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -178,6 +180,23 @@ private slots:
         const auto at = std::size_t(position);
         const std::int16_t card = uitest::kRenamedFirst[at];
         QCOMPARE(said(&report), title + ": " + text(deck::cardRow(card).drawName) + ". " + description(card));
+    }
+
+    // The start-up window's credit line and About's lines are labels of a
+    // frame, which screen readers do not read by themselves.
+    void startUpAndAbout()
+    {
+        uitest::freshProgram();
+        OmvelisForm& start = platform::form<OmvelisForm>();
+        start.show();
+        QTRY_COMPARE(said(&start),
+                     QString("The cards of the Veltrano deck were drawn for this program: the "
+                             "Major Arcana, the court cards and the pips of Wands, Cups, Swords "
+                             "and Stones are all its own illustrations."));
+
+        QCOMPARE(platform::form<About>().openingWords(),
+                 QString("Veltrano Version 1.0. For Windows 95/98 and Windows NT. Made by the Veltrano team. "
+                         "https://veltrano.example.org."));
     }
 };
 
