@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind user's journey through Veltrano: keys alone, and Debian's screen
+reader Orca listening.
+
+The real program runs under Xvfb and openbox with the AT-SPI bus; the script
+presses keys with xdotool, as a user does, and after each key checks what Orca
+said against what the windows show, read through AT-SPI. It prints what was
+heard after every key. Run it inside a private D-Bus session:
+
+    dbus-run-session -- /usr/bin/python3 orca_journey.py VELTRANO_BINARY
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (AT_SPI_LAUNCHER, Desktop, check, fail, skip_unless_screen_reader, skip_unless_tools, step,
+                     wait_until)
+
+skip_unless_tools()
+skip_unless_screen_reader()
+from orca_speech import Orca, skip_unless_orca
+skip_unless_orca()
+from screen_reader import control, controls, label_texts, text_of, window
+
+binary = sys.argv[1]
+CHOOSE = "Click here to choose the Identifier on the left......."
+TITLES = ["1 - Main Reason", "2 -Offsetting Card", "3 - Past Occurence", "4 - Present Situation", "5 - Direction",
+          "6 - Immediate Possibilities", "7 - Common Purpose", "8 - Atmosphere", "9 - Expectations",
+          "10 - Final Result"]
+THREE_TITLES = ["Present Situation", "The Past", "The Future"]
+
+
+# What the program should say, from what the windows show --------------------
+
+def words(text):
+    return " ".join(text.split())
+
+
+def sentence(text):
+    text = words(text)
+    return text if not text or text[-1] in ".!?" else text + "."
+
+
+def sentences(*parts):
+    return " ".join(sentence(part) for part in parts if words(part))
+
+
+def entry(heading, name, description=""):
+    return sentences(heading + ": " + name if name else heading, description)
+
+
+def keyword_words(line):
+    """The keyword line as words: no runs of asterisks, no underscores."""
+    return ", ".join(w for w in (words(part.replace("_", " ")) for part in re.split(r"\*+", line)) if w)
+
+
+# Keys and what is heard after them -------------------------------------------
+
+class Listener:
+    def __init__(self, desktop, orca):
+        self.desktop = desktop
+        self.orca = orca
+
+    def key(self, keys, until, what, timeout=20):
+        """Presses keys (xdotool names, one or several) and waits until what
+        Orca says after them satisfies `until`; then gives it a moment for
+        anything that follows. Returns the utterances, printed as heard."""
+        self.orca.mark()
+        self.desktop.run(["xdotool", "key", "--delay", "60"] + keys.split())
+        deadline = time.monotonic() + timeout
+        while not until(self.orca.heard()):
+            if time.monotonic() > deadline:
+                fail("Orca did not say %s after [%s]; it said %r" % (what, keys, self.orca.heard()))
+            time.sleep(0.05)
+        self.quiet()
+        heard = self.orca.heard()
+        print("   [%s] -> %s" % (keys, " | ".join(repr(u) for u in heard)), flush=True)
+        return heard
+
+    def quiet(self, still=0.5, longest=3.0):
+        """Waits until Orca has been silent for `still` seconds."""
+        deadline = time.monotonic() + longest
+        count, since = len(self.orca.utterances()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < still:
+            time.sleep(0.05)
+            now = len(self.orca.utterances())
+            if now != count:
+                count, since = now, time.monotonic()
+
+    def says(self, keys, wanted, what=None):
+        """Presses keys; Orca must say `wanted`, whole, as one utterance."""
+        heard = self.key(keys, lambda said: any(words(u) == wanted for u in said), what or repr(wanted))
+        return heard
+
+    def tab_to(self, name, key="Tab", role="push button", presses=12):
+        """Tabs until Orca names the control."""
+        target = "%s %s." % (name, role)
+        for _ in range(presses):
+            heard = self.key(key, lambda said: any(u.endswith(("button.", "image.", "text.", "label."))
+                                                   for u in said), "the next control")
+            if any(words(u) == target for u in heard):
+                return
+        fail("no '%s' reached with %s" % (target, key))
+
+
+def announced(heard, wanted):
+    return any(words(u) == wanted for u in heard)
+
+
+# The journey -----------------------------------------------------------------
+
+with Desktop() as desktop:
+    desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
+    time.sleep(0.5)
+    with Orca(desktop) as orca:
+        ear = Listener(desktop, orca)
+        orca.mark()
+        program = desktop.launch([binary], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+
+        step("the start-up window: its name, the focused picture, the credit line")
+        start = window("Veltrano", timeout=30)
+        credit = wait_until(lambda: [t for t in label_texts(start) if len(t.split()) > 5], "the credit line")[0]
+        wait_until(lambda: announced(orca.heard(), sentence(credit)), "the credit line said (heard %r)"
+                   % orca.heard(), timeout=20)
+        print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()))
+
+        step("Enter: the Identifier window says its instructions")
+        ear.tab_to("Enter")
+        heard = ear.key("space", lambda said: any("You must choose an Identifier" in u for u in said),
+                        "the instructions")
+        identifier = window("Choose the Identifier")
+        instructions = text_of(control(identifier, "text"))
+        check(announced(heard, sentence(instructions)), "the instructions as shown", heard)
+
+        step("Next Card and Back: the card now shown, its name and keywords as words")
+
+        def card_on_show():
+            names = [t for t in label_texts(identifier) if t]
+            keywords = text_of(control(identifier, "text"))
+            return names[0] if names else "", keywords
+
+        def shown_card_said(heard):
+            name, keywords = card_on_show()
+            return name and keywords.startswith("*") and announced(heard, sentences(name, keyword_words(keywords)))
+
+        ear.tab_to("Next Card")
+        for keys in ("space", "space"):
+            heard = ear.key(keys, shown_card_said, "the card now shown")
+        ear.tab_to("Back", key="shift+Tab")
+        heard = ear.key("space", shown_card_said, "the card now shown")
+        check(card_on_show()[0] == "Magician", "Back on the Magician", card_on_show()[0])
+
+        step("Next Card pressed five times quickly: the latest card, and nothing stale after it")
+        ear.tab_to("Next Card")
+        heard = ear.key("space space space space space", shown_card_said, "the latest card")
+        name, keywords = card_on_show()
+        latest = sentences(name, keyword_words(keywords))
+        cards_said = [u for u in heard if re.match(r"^[A-Z][a-z].*\. [A-Z]{2,}", u)]
+        check(cards_said and words(cards_said[-1]) == latest, "the latest card said last (%s)" % name, cards_said)
+
+        ear.tab_to(CHOOSE)
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+        menu = window("Main Menu")
+        sign = name
+
+        step("the Celtic Cross Reading: the Identifier on opening, the ten cards after the deal")
+        ear.tab_to("Celtic Cross Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        cross = window("Celtic Cross Reading")
+        ear.tab_to("Pick Your Cards")
+
+        def dealt():
+            return [t for t in label_texts(cross) if t not in ("Identifier", sign, "Label1")]
+
+        heard = ear.key("space", lambda said: len(dealt()) == 10 and announced(
+            said, sentences(*(entry(t, n) for t, n in zip(TITLES, dealt())))), "the ten dealt cards in order")
+
+        step("Reading Report: the first position; the arrows step through the positions")
+        ear.tab_to("Reading Report")
+        report_said = lambda said: any(words(u).startswith("1 - Main Reason: ") for u in said)
+        heard = ear.key("space", report_said, "the first position")
+        report = window("Report on Celtic Cross Reading")
+
+        def position_said(title):
+            def said(heard):
+                names = [t for t in label_texts(report) if t in dealt()]
+                description = text_of(control(report, "text"))
+                return names and announced(heard, entry(title, names[0], description))
+            return said
+
+        check(position_said(TITLES[0])(heard), "the first position as the report shows it", heard)
+        check(any(words(u).endswith("Identifier Card: %s." % sign) for u in heard), "the Identifier", heard)
+        ear.tab_to("Next position")
+        ear.key("space", position_said(TITLES[1]), "the second position")
+        ear.key("space", position_said(TITLES[2]), "the third position")
+        ear.tab_to("Previous position")
+        ear.key("space", position_said(TITLES[1]), "the second position again")
+
+        step("About: its lines on opening")
+        ear.key("alt+F4", lambda said: "Celtic Cross Reading frame." in said, "the Celtic Cross window again")
+        ear.tab_to("Main Menu")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+        ear.tab_to("Info")
+        about = lambda said: any(u.startswith("Veltrano Version") for u in said)
+        heard = ear.key("space", about, "About's lines")
+        lines = label_texts(window("About Veltrano"))
+        check(announced(heard, sentences(*lines)), "About's lines as shown", heard)
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu after OK")
+
+        step("Exit")
+        ear.tab_to("Exit")
+        desktop.run(["xdotool", "key", "space"])
+        try:
+            code = program.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "exit code 0", code)
+print("PASS: the journey heard through Orca")
