@@ -25,7 +25,7 @@ skip_unless_tools()
 skip_unless_screen_reader()
 from orca_speech import Orca, skip_unless_orca
 skip_unless_orca()
-from screen_reader import control, controls, label_texts, text_of, window
+from screen_reader import control, label_texts, text_of, window
 
 binary = sys.argv[1]
 CHOOSE = "Click here to choose the Identifier on the left......."
@@ -112,6 +112,38 @@ def announced(heard, wanted):
     return any(words(u) == wanted for u in heard)
 
 
+def labels(window_node):
+    """The window's labels in the order they were made: for these windows,
+    the order in which a reader takes them in."""
+    return label_texts(window_node)
+
+
+def card_names(spread, positions):
+    """The names a spread window shows for its positions, in position order."""
+    texts = labels(spread)
+    # The One Card window makes its Identifier first; the others their slots.
+    return texts[-positions:] if positions == 1 else texts[:positions]
+
+
+def spread_said(spread, positions, titles):
+    def said(heard):
+        names = card_names(spread, positions)
+        if "Label1" in names:
+            return False
+        return announced(heard, sentences(*(entry(t, n) for t, n in zip(titles or [""] * positions, names))))
+    return said
+
+
+def columns_said(report, count):
+    """A report of columns (heading, name, description), said left to right."""
+    def said(heard):
+        texts = labels(report)
+        if len(texts) < 3 * count:
+            return False
+        return announced(heard, sentences(*(entry(*texts[3 * i:3 * i + 3]) for i in range(count))))
+    return said
+
+
 # The journey -----------------------------------------------------------------
 
 with Desktop() as desktop:
@@ -124,10 +156,14 @@ with Desktop() as desktop:
 
         step("the start-up window: its name, the focused picture, the credit line")
         start = window("Veltrano", timeout=30)
-        credit = wait_until(lambda: [t for t in label_texts(start) if len(t.split()) > 5], "the credit line")[0]
-        wait_until(lambda: announced(orca.heard(), sentence(credit)), "the credit line said (heard %r)"
-                   % orca.heard(), timeout=20)
-        print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()))
+        credit = wait_until(lambda: [t for t in labels(start) if len(t.split()) > 5], "the credit line")[0]
+        deadline = time.monotonic() + 30
+        while not announced(orca.heard(), sentence(credit)):
+            if time.monotonic() > deadline:
+                fail("Orca did not say the credit line; it said %r" % orca.heard())
+            time.sleep(0.05)
+        ear.quiet()
+        print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()), flush=True)
 
         step("Enter: the Identifier window says its instructions")
         ear.tab_to("Enter")
@@ -140,76 +176,94 @@ with Desktop() as desktop:
         step("Next Card and Back: the card now shown, its name and keywords as words")
 
         def card_on_show():
-            names = [t for t in label_texts(identifier) if t]
-            keywords = text_of(control(identifier, "text"))
-            return names[0] if names else "", keywords
+            names = [t for t in labels(identifier) if t]
+            return (names[0] if names else ""), text_of(control(identifier, "text"))
 
         def shown_card_said(heard):
             name, keywords = card_on_show()
             return name and keywords.startswith("*") and announced(heard, sentences(name, keyword_words(keywords)))
 
         ear.tab_to("Next Card")
-        for keys in ("space", "space"):
-            heard = ear.key(keys, shown_card_said, "the card now shown")
+        ear.key("space", shown_card_said, "the card now shown")
+        ear.key("space", shown_card_said, "the card now shown")
         ear.tab_to("Back", key="shift+Tab")
-        heard = ear.key("space", shown_card_said, "the card now shown")
+        ear.key("space", shown_card_said, "the card now shown")
         check(card_on_show()[0] == "Magician", "Back on the Magician", card_on_show()[0])
 
         step("Next Card pressed five times quickly: the latest card, and nothing stale after it")
         ear.tab_to("Next Card")
         heard = ear.key("space space space space space", shown_card_said, "the latest card")
-        name, keywords = card_on_show()
-        latest = sentences(name, keyword_words(keywords))
+        sign, keywords = card_on_show()
         cards_said = [u for u in heard if re.match(r"^[A-Z][a-z].*\. [A-Z]{2,}", u)]
-        check(cards_said and words(cards_said[-1]) == latest, "the latest card said last (%s)" % name, cards_said)
-
+        check(cards_said and words(cards_said[-1]) == sentences(sign, keyword_words(keywords)),
+              "the latest card said last (%s)" % sign, cards_said)
         ear.tab_to(CHOOSE)
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
-        menu = window("Main Menu")
-        sign = name
 
-        step("the Celtic Cross Reading: the Identifier on opening, the ten cards after the deal")
+        step("the One Card Reading: the Identifier, the card dealt, the report")
+        ear.tab_to("One Card Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        spread = window("One Card Reading")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(spread, 1, None), "the card dealt")
+        ear.tab_to("Reading Report", key="shift+Tab")
+        ear.key("space", columns_said(window("One Card Reading Report"), 2), "the Identifier, then the card")
+        ear.key("alt+F4", lambda said: "One Card Reading frame." in said, "the One Card window again")
+        ear.tab_to("Main Menu")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+
+        step("the Three Card Reading: the three cards dealt with their titles, the report")
+        ear.tab_to("Three Card Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        spread = window("Three Card Reading")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(spread, 3, THREE_TITLES), "the three cards dealt")
+        ear.tab_to("Reading Report", key="shift+Tab")
+        ear.key("space", columns_said(window("Three Card Reading Report"), 4),
+                "each position's title, card and description, then the Identifier")
+        ear.key("alt+F4", lambda said: "Three Card Reading frame." in said, "the Three Card window again")
+        ear.tab_to("Main Menu")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+
+        step("the Celtic Cross Reading: the ten cards dealt with their titles")
         ear.tab_to("Celtic Cross Reading")
         ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
         cross = window("Celtic Cross Reading")
-        ear.tab_to("Pick Your Cards")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(cross, 10, TITLES), "the ten cards dealt in position order")
+        dealt = card_names(cross, 10)
 
-        def dealt():
-            return [t for t in label_texts(cross) if t not in ("Identifier", sign, "Label1")]
-
-        heard = ear.key("space", lambda said: len(dealt()) == 10 and announced(
-            said, sentences(*(entry(t, n) for t, n in zip(TITLES, dealt())))), "the ten dealt cards in order")
-
-        step("Reading Report: the first position; the arrows step through the positions")
+        step("its report: the first position on opening; the arrows say each position they step to")
         ear.tab_to("Reading Report")
         report_said = lambda said: any(words(u).startswith("1 - Main Reason: ") for u in said)
         heard = ear.key("space", report_said, "the first position")
         report = window("Report on Celtic Cross Reading")
 
-        def position_said(title):
+        def position_said(position):
             def said(heard):
-                names = [t for t in label_texts(report) if t in dealt()]
+                texts = labels(report)
+                shown = texts[texts.index("Identifier Card") + 1]
                 description = text_of(control(report, "text"))
-                return names and announced(heard, entry(title, names[0], description))
+                return shown == dealt[position] and announced(heard, entry(TITLES[position], shown, description))
             return said
 
-        check(position_said(TITLES[0])(heard), "the first position as the report shows it", heard)
+        check(position_said(0)(heard), "the first position as the report shows it", heard)
         check(any(words(u).endswith("Identifier Card: %s." % sign) for u in heard), "the Identifier", heard)
         ear.tab_to("Next position")
-        ear.key("space", position_said(TITLES[1]), "the second position")
-        ear.key("space", position_said(TITLES[2]), "the third position")
+        ear.key("space", position_said(1), "the second position")
+        ear.key("space", position_said(2), "the third position")
         ear.tab_to("Previous position")
-        ear.key("space", position_said(TITLES[1]), "the second position again")
+        ear.key("space", position_said(1), "the second position again")
 
         step("About: its lines on opening")
         ear.key("alt+F4", lambda said: "Celtic Cross Reading frame." in said, "the Celtic Cross window again")
-        ear.tab_to("Main Menu")
+        ear.tab_to("Main Menu", key="shift+Tab")
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
         ear.tab_to("Info")
-        about = lambda said: any(u.startswith("Veltrano Version") for u in said)
-        heard = ear.key("space", about, "About's lines")
-        lines = label_texts(window("About Veltrano"))
+        heard = ear.key("space", lambda said: any(u.startswith("Veltrano Version") for u in said), "About's lines")
+        lines = labels(window("About Veltrano"))
         check(announced(heard, sentences(*lines)), "About's lines as shown", heard)
+        ear.tab_to("OK")
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu after OK")
 
         step("Exit")
