@@ -7,7 +7,6 @@
 #include "platform/announcer.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/exit_confirmation.h"
 #include "platform/message_box.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
@@ -57,7 +56,6 @@ Significateur::Significateur()
     connect(ForwardCom, &QPushButton::clicked, this, &Significateur::ForwardCom_Click);
     connect(BackCom, &QPushButton::clicked, this, &Significateur::BackCom_Click);
     connect(ChooseCom, &QPushButton::clicked, this, &Significateur::ChooseCom_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &Significateur::PanicButton_Click);
 }
 
 void Significateur::Form_Load()
@@ -66,7 +64,7 @@ void Significateur::Form_Load()
     Module1::SignIndex = 0;
 }
 
-void Significateur::showIdentifier(int step)
+void Significateur::browseMajorArcana(int step)
 {
     using Module1::SignIndex;
     SignIndex = static_cast<std::int16_t>(SignIndex + step);
@@ -88,12 +86,12 @@ QString Significateur::openingWords() const
 
 void Significateur::ForwardCom_Click()
 {
-    showIdentifier(+1);
+    browseMajorArcana(+1);
 }
 
 void Significateur::BackCom_Click()
 {
-    showIdentifier(-1);
+    browseMajorArcana(-1);
 }
 
 void Significateur::ChooseCom_Click()
@@ -105,9 +103,4 @@ void Significateur::ChooseCom_Click()
     }
     hide();
     platform::showMainMenu();
-}
-
-void Significateur::PanicButton_Click()
-{
-    platform::confirmExit(platform::kExitPrompt);
 }

@@ -51,9 +51,4 @@ QString spoken(const Column& column)
     return platform::entry(column.heading->text(), column.name->text(), column.description->text());
 }
 
-void showHeld(QLabel* label, const std::string& value)
-{
-    label->setText(QString::fromStdString(value));
-}
-
 } // namespace reports

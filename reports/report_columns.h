@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 
 #include <QString>
-#include <string>
 
 class QLabel;
 class QPushButton;
@@ -37,8 +36,5 @@ QPushButton* addPrintButton(QWidget* report, platform::Twips place);
 
 // What a column says to a screen reader: its heading, name and description.
 QString spoken(const Column& column);
-
-// A label shows a value of the reading state exactly as held.
-void showHeld(QLabel* label, const std::string& value);
 
 } // namespace reports

@@ -78,13 +78,13 @@ void TCRapport::Form_Load()
     // Whatever spread was drawn last, this report covers positions 0 to 2.
     LastPosition = deck::kThreeCardPositions - 1;
     for (int i = 0; i <= LastPosition; ++i)
-        reports::showHeld(CardNameLabel(i), CardNames[static_cast<std::size_t>(i)]);
-    reports::showHeld(SignLabel, SignName);
+        CardNameLabel(i)->setText(platform::text(CardNames[static_cast<std::size_t>(i)]));
+    SignLabel->setText(platform::text(SignName));
     for (int i = 0; i <= LastPosition; ++i) {
         CardInfo(DrawnCards[static_cast<std::size_t>(i)]);
-        reports::showHeld(DescriptionLabel(i), CardDescription);
+        DescriptionLabel(i)->setText(platform::text(CardDescription));
     }
-    reports::showHeld(SignDescriptionLabel, SignDescription);
+    SignDescriptionLabel->setText(platform::text(SignDescription));
 }
 
 QString TCRapport::openingWords() const
