@@ -25,4 +25,12 @@ QString identifierStep(const QString& name, const QString& keywordLine)
     return platform::sentences({name, keywordWords(keywordLine)});
 }
 
+QString dealtCards(const QStringList& titles, const QStringList& names)
+{
+    QStringList cards;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        cards << platform::entry(titles.value(i), names[i]);
+    return platform::sentences(cards);
+}
+
 } // namespace readings

@@ -4,6 +4,7 @@
 // What the reading windows say to a screen reader, built from what they show.
 
 #include <QString>
+#include <QStringList>
 
 namespace readings {
 
@@ -14,5 +15,9 @@ QString keywordWords(const QString& keywordLine);
 
 // What Next Card and Back say: the name of the card now shown, then its keywords.
 QString identifierStep(const QString& name, const QString& keywordLine);
+
+// What a deal says: each card by name in position order, after the title of
+// its position where the spread has titles ("The Past: Death.").
+QString dealtCards(const QStringList& titles, const QStringList& names);
 
 } // namespace readings

@@ -25,7 +25,7 @@ skip_unless_tools()
 skip_unless_screen_reader()
 from orca_speech import Orca, skip_unless_orca
 skip_unless_orca()
-from screen_reader import control, label_texts, text_of, window
+from screen_reader import control, find_window, label_texts, text_of, window
 
 binary = sys.argv[1]
 CHOOSE = "Click here to choose the Identifier on the left......."
@@ -51,7 +51,8 @@ def sentences(*parts):
 
 
 def entry(heading, name, description=""):
-    return sentences(heading + ": " + name if name else heading, description)
+    """"Heading: name." and the description; without a heading or a name, the other alone."""
+    return sentences(heading + ": " + name if heading and name else heading or name, description)
 
 
 def keyword_words(line):
@@ -134,9 +135,12 @@ def spread_said(spread, positions, titles):
     return said
 
 
-def columns_said(report, count):
-    """A report of columns (heading, name, description), said left to right."""
+def columns_said(title, count):
+    """The report of that title, of columns (heading, name, description), said left to right."""
     def said(heard):
+        report = find_window(title)
+        if report is None:
+            return False
         texts = labels(report)
         if len(texts) < 3 * count:
             return False
@@ -200,6 +204,11 @@ with Desktop() as desktop:
         ear.tab_to(CHOOSE)
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
 
+        step("the Readings document is read as it opens, as before")
+        ear.tab_to("Readings")
+        ear.key("space", lambda said: any(u.lstrip().startswith("READINGS") for u in said), "the document")
+        ear.key("alt+F4", lambda said: "Main Menu frame." in said, "the main menu again")
+
         step("the One Card Reading: the Identifier, the card dealt, the report")
         ear.tab_to("One Card Reading")
         ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
@@ -207,7 +216,7 @@ with Desktop() as desktop:
         ear.tab_to("Pick Your Cards", key="shift+Tab")
         ear.key("space", spread_said(spread, 1, None), "the card dealt")
         ear.tab_to("Reading Report", key="shift+Tab")
-        ear.key("space", columns_said(window("One Card Reading Report"), 2), "the Identifier, then the card")
+        ear.key("space", columns_said("One Card Reading Report", 2), "the Identifier, then the card")
         ear.key("alt+F4", lambda said: "One Card Reading frame." in said, "the One Card window again")
         ear.tab_to("Main Menu")
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
@@ -219,7 +228,7 @@ with Desktop() as desktop:
         ear.tab_to("Pick Your Cards", key="shift+Tab")
         ear.key("space", spread_said(spread, 3, THREE_TITLES), "the three cards dealt")
         ear.tab_to("Reading Report", key="shift+Tab")
-        ear.key("space", columns_said(window("Three Card Reading Report"), 4),
+        ear.key("space", columns_said("Three Card Reading Report", 4),
                 "each position's title, card and description, then the Identifier")
         ear.key("alt+F4", lambda said: "Three Card Reading frame." in said, "the Three Card window again")
         ear.tab_to("Main Menu")
@@ -239,16 +248,19 @@ with Desktop() as desktop:
         heard = ear.key("space", report_said, "the first position")
         report = window("Report on Celtic Cross Reading")
 
-        def position_said(position):
+        def position_said(position, then=""):
+            """The position as the report shows it: its title, card and
+            description (and on opening, what follows them)."""
             def said(heard):
                 texts = labels(report)
                 shown = texts[texts.index("Identifier Card") + 1]
                 description = text_of(control(report, "text"))
-                return shown == dealt[position] and announced(heard, entry(TITLES[position], shown, description))
+                return shown == dealt[position] and announced(
+                    heard, sentences(entry(TITLES[position], shown, description), then))
             return said
 
-        check(position_said(0)(heard), "the first position as the report shows it", heard)
-        check(any(words(u).endswith("Identifier Card: %s." % sign) for u in heard), "the Identifier", heard)
+        check(position_said(0, entry("Identifier Card", sign))(heard),
+              "the first position, then the Identifier, as the report shows them", heard)
         ear.tab_to("Next position")
         ear.key("space", position_said(1), "the second position")
         ear.key("space", position_said(2), "the third position")

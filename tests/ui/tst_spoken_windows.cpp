@@ -11,8 +11,10 @@
 #include "platform/announcer.h"
 #include "platform/registry.h"
 #include "readings/celtic_cross.h"
+#include "readings/one_card.h"
 #include "readings/significateur.h"
 #include "readings/spoken.h"
+#include "readings/three_cards.h"
 #include "reports/cc_rapport.h"
 #include "reports/oc_rapport.h"
 #include "reports/tc_rapport.h"
@@ -21,6 +23,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -112,6 +115,88 @@ private slots:
             (step == 'N' ? window.ForwardCom : window.BackCom)->click();
         QCOMPARE(said(&window), words);
         QVERIFY(window.Text1->toPlainText().startsWith("****"));
+    }
+
+    void dealtCards_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("one card, no title") << QStringList() << QStringList{"The Tower"} << "The Tower.";
+        QTest::newRow("titled positions")
+            << QStringList{"Present Situation", "The Past", "The Future"}
+            << QStringList{"Death", "Ace of Cups", "Star"}
+            << "Present Situation: Death. The Past: Ace of Cups. The Future: Star.";
+        QTest::newRow("a title that begins with its number")
+            << QStringList{"1 - Main Reason", "2 -Offsetting Card"} << QStringList{"Death", "Aeon"}
+            << "1 - Main Reason: Death. 2 -Offsetting Card: Aeon.";
+    }
+    void dealtCards()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, names);
+        QFETCH(QString, words);
+        QCOMPARE(readings::dealtCards(titles, names), words);
+    }
+
+    // The Identifier beside the spread when the window opens; after Pick
+    // Your Cards the cards dealt, in position order, with their titles; the
+    // cards as well when the window opens again.
+    void spreadWindows_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("One Card") << "1" << QStringList();
+        QTest::newRow("Three Card") << "3" << QStringList{"Present Situation", "The Past", "The Future"};
+    }
+    void spreadWindows()
+    {
+        QFETCH(QString, open);
+        QFETCH(QStringList, titles);
+        uitest::startAtMainMenu();
+        QVERIFY(uitest::play(open));
+        auto* spread = static_cast<readings::SpreadWindow*>(uitest::currentSpread());
+        QCOMPARE(spread->openingWords(), QString("Identifier: The Tower."));
+        QVERIFY(uitest::play("p"));
+        QString cards;
+        for (qsizetype i = 0; i < qMax<qsizetype>(1, titles.size()); ++i) {
+            const QString name = QString::fromStdString(Module1::CardNames[std::size_t(i)]);
+            cards += (titles.isEmpty() ? name : titles[i] + ": " + name) + ". ";
+        }
+        cards.chop(1);
+        QCOMPARE(said(spread), cards);
+        QCOMPARE(spread->openingWords(), "Identifier: The Tower. " + cards);
+    }
+
+    // A deal the guard refuses says nothing: nothing changed.
+    void aRefusedDealSaysNothing()
+    {
+        uitest::startAtMainMenu();
+        QVERIFY(uitest::play("1p"));
+        auto* spread = uitest::currentSpread();
+        QSignalSpy said(&platform::Announcer::of(spread), &platform::Announcer::said);
+        QTRY_COMPARE(said.size(), 1);
+        QVERIFY(uitest::play("p"));
+        QTest::qWait(platform::Announcer::kQuietMs * 4);
+        QCOMPARE(said.size(), 1);
+    }
+
+    void celticCrossDeal()
+    {
+        uitest::startAtMainMenu();
+        CelticCross& cross = platform::form<CelticCross>();
+        cross.show();
+        QCOMPARE(cross.openingWords(), QString("Identifier: The Tower."));
+        cross.Command1->click();
+        QString cards;
+        for (std::size_t i = 0; i < deck::kCelticCrossTitles.size(); ++i) {
+            cards +=
+                QString("%1: %2. ")
+                    .arg(text(deck::kCelticCrossTitles[i]), QString::fromStdString(Module1::CardNames[i]));
+        }
+        cards.chop(1);
+        QVERIFY(cards.startsWith("1 - Main Reason: ") && cards.contains(". 10 - Final Result: "));
+        QCOMPARE(said(&cross), cards);
     }
 
     // One Card: the Identifier's column, then the card's.
