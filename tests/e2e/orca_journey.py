@@ -156,7 +156,9 @@ with Desktop() as desktop:
     with Orca(desktop) as orca:
         ear = Listener(desktop, orca)
         orca.mark()
-        program = desktop.launch([binary], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        # Started as a user starts it: Qt turns its accessibility on because a
+        # screen reader has said on the bus that it listens.
+        program = desktop.launch([binary])
 
         step("the start-up window: its name, the focused picture, the credit line")
         start = window("Veltrano", timeout=30)
