@@ -198,7 +198,9 @@ with Desktop() as desktop:
 
         step("Next Card pressed five times quickly: the latest card, and nothing stale after it")
         ear.tab_to("Next Card")
-        heard = ear.key("space space space space space", shown_card_said, "the latest card")
+        heard = ear.key("space space space space space",
+                        lambda said: card_on_show()[0] == "Lovers" and shown_card_said(said),
+                        "the fifth card after the Magician, the Lovers")
         sign, keywords = card_on_show()
         cards_said = [u for u in heard if re.match(r"^[A-Z][a-z].*\. [A-Z]{2,}", u)]
         check(cards_said and words(cards_said[-1]) == sentences(sign, keyword_words(keywords)),
