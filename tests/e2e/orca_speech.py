@@ -5,7 +5,7 @@ Orca runs with a home, settings folders and preferences of its own, no speech
 server (it still logs every utterance), and is ended by its process id. What
 it said is read back from its debug log, one utterance a line:
 
-    SPEECH OUTPUT: 'Next Card push button'
+    SPEECH OUTPUT: 'Next Card push button.'
 
 The caller makes sure the AT-SPI bus and a D-Bus session are there."""
 
