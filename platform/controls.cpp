@@ -2,6 +2,8 @@
 #include "platform/controls.h"
 
 #include "platform/colours.h"
+#include "platform/exit_confirmation.h"
+#include "platform/form.h"
 #include "platform/geometry.h"
 #include "platform/keyboard.h"
 #include "platform/picture_box.h"
@@ -166,10 +168,12 @@ void PanicSquare::paintEvent(QPaintEvent*)
     }
 }
 
-PanicSquare* addPanicSquare(QWidget* parent, int left, int top)
+PanicSquare* addPanicSquare(Form* window, int left, int top)
 {
-    auto* square = new PanicSquare(parent);
+    auto* square = new PanicSquare(window);
     square->setGeometry(twipsRect(left, top, 135, 135));
+    QObject::connect(square, &QAbstractButton::clicked, window,
+                     [window] { confirmExit(window->exitPrompt()); });
     return square;
 }
 

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace platform {
 
+class Form;
 class PictureBox;
 
 // "Label1(3)": the name of element 3 of the control array Label1.
@@ -49,8 +50,8 @@ QPlainTextEdit* addTextBox(QWidget* parent, const QString& name, const QString& 
 // The keyboard order, first to last.
 void chainTabOrder(const QList<QWidget*>& order);
 
-// The small red square that asks whether to end the program. A button to
-// keyboards and screen readers, a plain red square to the eye.
+// The small red square. A button to keyboards and screen readers, a plain
+// red square to the eye.
 class PanicSquare : public QAbstractButton {
     Q_OBJECT
 
@@ -61,7 +62,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-PanicSquare* addPanicSquare(QWidget* parent, int left, int top);
+// The red square of `window`, wired to ask its exit question
+// (Form::exitPrompt) and end the program on Yes.
+PanicSquare* addPanicSquare(Form* window, int left, int top);
 
 // The fallback fonts of the controls that the layouts leave at their default.
 inline constexpr FontSpec kDefaultFont{kSansSerif, 8.25};

@@ -41,8 +41,8 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
 
-    // What the exit question asks when the window manager closes a window
-    // without a caption.
+    // What the exit question asks: from the window's red square, and when the
+    // window manager closes a window without a caption.
     virtual QString exitPrompt() const;
 
 protected:

@@ -2,22 +2,17 @@
 #include "readings/celtic_cross.h"
 
 #include "cards/card_pictures.h"
-#include "deck/card_catalogue.h"
-#include "deck/module1.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/exit_confirmation.h"
-#include "platform/form.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
-#include "readings/spread.h"
-#include "readings/spread_controls.h"
 #include "reports/cc_rapport.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 namespace {
 
@@ -44,25 +39,24 @@ constexpr std::array<SlotPlace, CelticCross::kPositions> kSlots{{
 }};
 
 constexpr int kNameWidth = 1215;
-constexpr int kNameHeight = 375;
 
 } // namespace
 
 CelticCross::CelticCross()
-    : Form("CelticCross", platform::Frame::TitledNoMinimise, QSize(10680, 8160))
+    : SpreadWindow("CelticCross", platform::Frame::TitledNoMinimise, QSize(10680, 8160),
+                   QStringLiteral("Celtic Cross Reading"), kPositions,
+                   {Module1::DealCelticCross, Module1::CelticCrossToMenu, &readings::showReport<CCRapport>})
 {
     using namespace platform;
     setWindowTitle(QString());
-    setAccessibleName(QStringLiteral("Celtic Cross Reading"));
-    setBackColor(this, kBlack);
 
     // Labels first: a later sibling is drawn over an earlier one, and the
     // names, like all text on the black cloth, lie under the cards.
     for (int i = 0; i < kPositions; ++i) {
         const SlotPlace& place = kSlots[std::size_t(i)];
-        names_[std::size_t(i)] = addLabel(this, indexedName("Label1", i), QStringLiteral("Label1"),
-                                          {place.nameLeft, place.nameTop, kNameWidth, kNameHeight},
-                                          {kBlack, kDarkRed, kDefaultFont});
+        slots_[std::size_t(i)].name = addLabel(this, indexedName("Label1", i), QStringLiteral("Label1"),
+                                               {place.nameLeft, place.nameTop, kNameWidth, kNameHeight},
+                                               {kBlack, kDarkRed, kDefaultFont});
     }
     SignLabel = addLabel(this, "SignLabel", QStringLiteral("SignLabel"), {4080, 5520, 1215, 375},
                          {kBlack, kRed, kDefaultFont});
@@ -73,50 +67,21 @@ CelticCross::CelticCross()
     // column over the one above it.
     for (int i = 0; i < kPositions; ++i) {
         const SlotPlace& place = kSlots[std::size_t(i)];
-        pictures_[std::size_t(i)] = readings::addCardSlot(this, i, place.pictureLeft, place.pictureTop);
+        addCardSlot(i, place.pictureLeft, place.pictureTop);
     }
     CCSignPicture = addPictureBox(this, "CCSignPicture", {4080, 6000, cards::kSlotWidth, cards::kSlotHeight},
                                   kButtonFace);
+    identifierPicture_ = CCSignPicture;
     PanicButton = addPanicSquare(this, 10200, 7680);
-    const readings::SpreadButtons buttons = readings::addSpreadButtons(this, 5520, 6120);
-    Command1 = buttons.pick;
-    Command2 = buttons.menu;
-    Command3 = buttons.report;
+    addButtons(5520, 6120);
 
-    QList<QWidget*> order(names_.begin(), names_.end());
-    order += QList<QWidget*>(pictures_.begin(), pictures_.end());
+    QList<QWidget*> order;
+    for (int i = 0; i < kPositions; ++i)
+        order += Label1(i);
+    for (int i = 0; i < kPositions; ++i)
+        order += Picture1(i);
     order += {PanicButton, CCSignPicture, SignLabel, SignLabel2, Command1, Command2, Command3};
     chainTabOrder(order);
-
-    connect(Command1, &QPushButton::clicked, this, &CelticCross::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &CelticCross::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &CelticCross::Command3_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &CelticCross::PanicButton_Click);
-}
-
-void CelticCross::Form_Load()
-{
-    readings::loadSpreadWindow(this, {CCSignPicture, SignLabel2, SignLabel});
-}
-
-void CelticCross::Command1_Click()
-{
-    Module1::DealCelticCross();
-}
-
-void CelticCross::Command2_Click()
-{
-    Module1::CelticCrossToMenu();
-}
-
-void CelticCross::Command3_Click()
-{
-    platform::showInFront(platform::form<CCRapport>());
-}
-
-void CelticCross::PanicButton_Click()
-{
-    platform::confirmExit(platform::kExitPrompt);
 }
 
 void CelticCross::closeEvent(QCloseEvent* event)
@@ -127,20 +92,3 @@ void CelticCross::closeEvent(QCloseEvent* event)
     if (event->isAccepted())
         platform::showMainMenu();
 }
-
-namespace Module1 {
-
-void DealCelticCross()
-{
-    readings::dealSpread(deck::kCelticCrossPositions, [](int position) -> readings::Slot {
-        const CelticCross& window = platform::form<CelticCross>();
-        return {window.Picture1(position), window.Label1(position)};
-    });
-}
-
-void CelticCrossToMenu()
-{
-    readings::backToMenu(&platform::form<CelticCross>());
-}
-
-} // namespace Module1

@@ -6,7 +6,6 @@
 #include "deck/module1.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/exit_confirmation.h"
 #include "platform/message_box.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
@@ -54,7 +53,6 @@ Significateur::Significateur()
     connect(ForwardCom, &QPushButton::clicked, this, &Significateur::ForwardCom_Click);
     connect(BackCom, &QPushButton::clicked, this, &Significateur::BackCom_Click);
     connect(ChooseCom, &QPushButton::clicked, this, &Significateur::ChooseCom_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &Significateur::PanicButton_Click);
 }
 
 void Significateur::Form_Load()
@@ -63,7 +61,7 @@ void Significateur::Form_Load()
     Module1::SignIndex = 0;
 }
 
-void Significateur::showIdentifier(int step)
+void Significateur::browseMajorArcana(int step)
 {
     using Module1::SignIndex;
     SignIndex = static_cast<std::int16_t>(SignIndex + step);
@@ -78,12 +76,12 @@ void Significateur::showIdentifier(int step)
 
 void Significateur::ForwardCom_Click()
 {
-    showIdentifier(+1);
+    browseMajorArcana(+1);
 }
 
 void Significateur::BackCom_Click()
 {
-    showIdentifier(-1);
+    browseMajorArcana(-1);
 }
 
 void Significateur::ChooseCom_Click()
@@ -95,9 +93,4 @@ void Significateur::ChooseCom_Click()
     }
     hide();
     platform::showMainMenu();
-}
-
-void Significateur::PanicButton_Click()
-{
-    platform::confirmExit(platform::kExitPrompt);
 }

@@ -25,7 +25,6 @@ public:
     void ForwardCom_Click();
     void BackCom_Click();
     void ChooseCom_Click();
-    void PanicButton_Click();
 
     platform::PictureBox* SignPic;
     QPushButton* BackCom;
@@ -36,7 +35,9 @@ public:
     platform::PanicSquare* PanicButton;
 
 private:
-    void showIdentifier(int step);
+    // Moves `step` cards through the Major Arcana (past either end, back to
+    // the first) and shows the card there with its name and keywords.
+    void browseMajorArcana(int step);
 
     bool cardShown_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include "deck/module1.h"
 #include "platform/colours.h"
+#include "platform/text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
 
@@ -36,11 +37,11 @@ void OCRapport::Form_Load()
 {
     using namespace Module1;
     centre();
-    reports::showHeld(Label2, CardNames[0]);
-    reports::showHeld(SignLabel, SignName);
+    Label2->setText(platform::text(CardNames[0]));
+    SignLabel->setText(platform::text(SignName));
     CardInfo(DrawnCards[0]);
-    reports::showHeld(OCLabel, CardDescription);
-    reports::showHeld(SignDescriptionLabel, SignDescription);
+    OCLabel->setText(platform::text(CardDescription));
+    SignDescriptionLabel->setText(platform::text(SignDescription));
 }
 
 void OCRapport::Command1_Click()

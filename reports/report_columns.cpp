@@ -45,9 +45,4 @@ QPushButton* addPrintButton(QWidget* report, platform::Twips place)
     return platform::addButton(report, "Command1", "Print Report", place, {platform::kSansSerif, 9.75, true});
 }
 
-void showHeld(QLabel* label, const std::string& value)
-{
-    label->setText(QString::fromStdString(value));
-}
-
 } // namespace reports

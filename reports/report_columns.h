@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 
 #include <QString>
-#include <string>
 
 class QLabel;
 class QPushButton;
@@ -34,8 +33,5 @@ Column addColumn(QWidget* report, const ColumnNames& names, const QString& title
 
 // "Print Report": the one control of a report that takes the keyboard focus.
 QPushButton* addPrintButton(QWidget* report, platform::Twips place);
-
-// A label shows a value of the reading state exactly as held.
-void showHeld(QLabel* label, const std::string& value);
 
 } // namespace reports

@@ -5,6 +5,7 @@
 #include "deck/spreads.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
 
@@ -74,13 +75,13 @@ void TCRapport::Form_Load()
     // Whatever spread was drawn last, this report covers positions 0 to 2.
     LastPosition = deck::kThreeCardPositions - 1;
     for (int i = 0; i <= LastPosition; ++i)
-        reports::showHeld(CardNameLabel(i), CardNames[static_cast<std::size_t>(i)]);
-    reports::showHeld(SignLabel, SignName);
+        CardNameLabel(i)->setText(platform::text(CardNames[static_cast<std::size_t>(i)]));
+    SignLabel->setText(platform::text(SignName));
     for (int i = 0; i <= LastPosition; ++i) {
         CardInfo(DrawnCards[static_cast<std::size_t>(i)]);
-        reports::showHeld(DescriptionLabel(i), CardDescription);
+        DescriptionLabel(i)->setText(platform::text(CardDescription));
     }
-    reports::showHeld(SignDescriptionLabel, SignDescription);
+    SignDescriptionLabel->setText(platform::text(SignDescription));
 }
 
 void TCRapport::Command1_Click()

@@ -4,7 +4,6 @@
 #include "cards/card_pictures.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/exit_confirmation.h"
 #include "platform/image_list.h"
 #include "platform/picture_box.h"
 #include "platform/program.h"
@@ -60,7 +59,6 @@ MainMenu::MainMenu()
     connect(Lecture3Cmd, &QToolButton::clicked, this, &MainMenu::Lecture3Cmd_Click);
     connect(CC_Cmd, &QToolButton::clicked, this, &MainMenu::CC_Cmd_Click);
     connect(SortirCmd, &QPushButton::clicked, this, &MainMenu::SortirCmd_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &MainMenu::PanicButton_Click);
 }
 
 void MainMenu::Form_Load()
@@ -109,9 +107,4 @@ void MainMenu::CC_Cmd_Click()
 void MainMenu::SortirCmd_Click()
 {
     platform::endProgram();
-}
-
-void MainMenu::PanicButton_Click()
-{
-    platform::confirmExit(platform::kExitPrompt);
 }

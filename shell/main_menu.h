@@ -28,7 +28,6 @@ public:
     void Lecture3Cmd_Click();
     void CC_Cmd_Click();
     void SortirCmd_Click();
-    void PanicButton_Click();
 
     platform::PictureBox* Picture1;
     platform::PanicSquare* PanicButton;

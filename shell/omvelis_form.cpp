@@ -54,12 +54,13 @@ OmvelisForm::OmvelisForm()
     chainTabOrder({cards_[0], cards_[1], cards_[2], OmvelisFormLabel1, EnterButton, banner_, PanicButton});
 
     connect(EnterButton, &QPushButton::clicked, this, &OmvelisForm::EnterButton_Click);
-    connect(PanicButton, &QAbstractButton::clicked, this, &OmvelisForm::PanicButton_Click);
 }
 
 platform::PictureBox* OmvelisForm::Picture1(int index) const
 {
-    return index == 4 ? banner_ : cards_[index];
+    if (index == 4)
+        return banner_;
+    return index >= 0 && index < 3 ? cards_[index] : nullptr;
 }
 
 void OmvelisForm::Form_Load()
@@ -80,11 +81,6 @@ void OmvelisForm::EnterButton_Click()
 {
     hide();
     platform::form<Significateur>().show();
-}
-
-void OmvelisForm::PanicButton_Click()
-{
-    platform::confirmExit(exitPrompt());
 }
 
 QString OmvelisForm::exitPrompt() const

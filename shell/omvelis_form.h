@@ -23,10 +23,10 @@ public:
     void Form_Activate() override;
 
     void EnterButton_Click();
-    void PanicButton_Click();
     QString exitPrompt() const override;
 
-    // Picture1 has the elements 0, 1, 2 and 4.
+    // Picture1 has the elements 0, 1, 2 and 4; other indexes name no control
+    // and give nullptr.
     platform::PictureBox* Picture1(int index) const;
 
 private:

@@ -199,7 +199,7 @@ private slots:
             button = platform::addPictureButton(&window, "Picture", "Press", QPixmap(16, 16), place,
                                                 platform::kDefaultFont);
         else
-            button = platform::addPanicSquare(&window, 120, 120);
+            button = new platform::PanicSquare(&window);
         QLineEdit elsewhere(&window); // a second control, so that focus stays put
         elsewhere.move(0, 300);
         window.show();

@@ -51,6 +51,9 @@ private slots:
         QVERIFY(!start.findChild<QLabel*>("OmvelisFormLabel1")->isVisibleTo(&start));
         for (int i : {0, 1, 2})
             QCOMPARE(start.Picture1(i)->imageNumber(), 79);
+        // Indexes the control array does not have name no control.
+        for (int i : {-1, 3, 5})
+            QCOMPARE(start.Picture1(i), nullptr);
         QCOMPARE(start.size(), QSize(474, 364));
     }
 
