@@ -165,7 +165,7 @@ def table(results, runs):
         start_row("start to the start-up window painted: floor / Veltrano, ratio (median of %d)" % runs,
                   "ms", "ms", "ratio <= 1.25"),
         start_row("peak memory of that run: floor / Veltrano, ratio (median of %d)" % runs,
-                  "mb", "MB", "ratio <= 1.25"),
+                  "mb", "MB", "ratio <= 1.10"),
     ]
     images = results["images"]
     rows.append("| the 79 pictures: bare decoding / through the image list, first request / asked again "

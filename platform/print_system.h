@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QtPlugin>
 
 // Questions for the CUPS scheduler that Qt's print support does not ask: the
 // state of a queue, handing a document over as a job whose number we keep,
-// and that job's fate. Each call waits for the scheduler at most
-// kAnswerSeconds for each answer, but may still take longer where the
-// scheduler trickles; call them off the GUI thread.
+// and that job's fate. The CUPS library that answers them brings TLS,
+// Kerberos and service discovery with it, so it lives in a module of its own
+// (print_cups), loaded at the first print: a run that never prints never
+// pays for it. This is all the program and the module share.
+//
+// Each call waits for the scheduler at most kAnswerSeconds for each answer,
+// but may still take longer where the scheduler trickles; call them off the
+// GUI thread.
 namespace platform::print_system {
 
 inline constexpr double kAnswerSeconds = 10.0;
@@ -20,16 +27,29 @@ struct QueueState {
     bool paused = false;    // stopped: it takes jobs and holds them
     bool landscape = false; // its default orientation
 };
-QueueState queueState(const QString& printer);
-
-// Hands a PDF file to the printer's queue as one job with this title: the
-// job's number, or 0 when the queue refused it or could not be reached.
-int submit(const QString& printer, const QString& file, const QString& title);
 
 enum class JobState { Waiting, Printed, Failed, Unknown };
-JobState jobState(const QString& printer, int job);
 
-// Takes the job out of the queue, whatever it has printed so far.
-void cancel(const QString& printer, int job);
+// Stateless: one instance serves every thread at once.
+class PrintSystem {
+public:
+    virtual ~PrintSystem() = default;
+
+    virtual QueueState queueState(const QString& printer) const = 0;
+
+    // Hands a PDF file to the printer's queue as one job with this title: the
+    // job's number, or 0 when the queue refused it or could not be reached.
+    virtual int submit(const QString& printer, const QString& file, const QString& title) const = 0;
+
+    virtual JobState jobState(const QString& printer, int job) const = 0;
+
+    // Takes the job out of the queue, whatever it has printed so far.
+    virtual void cancel(const QString& printer, int job) const = 0;
+};
 
 } // namespace platform::print_system
+
+// The version goes up whenever the class above changes: a module left over
+// from another version is then refused, not called through the wrong table.
+#define VELTRANO_PRINT_SYSTEM_IID "io.github.veltrano.PrintSystem/1"
+Q_DECLARE_INTERFACE(platform::print_system::PrintSystem, VELTRANO_PRINT_SYSTEM_IID)

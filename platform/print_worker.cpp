@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/print_worker.h"
 
-#include "platform/print_system.h"
+#include "platform/print_module.h"
 
 #include <QDeadlineTimer>
 #include <QPageLayout>
@@ -21,20 +21,18 @@ constexpr int kFollowMs = 15000;
 constexpr int kFollowStepMs = 300;
 constexpr int kPdfDpi = 1200;
 
-struct Paper {
+// The default printer, as its queue has it, and the print system that
+// reaches its queue.
+struct Queue {
+    const print_system::PrintSystem* system = nullptr;
     QString printer;
-    QPageLayout layout;
+    QPageLayout layout; // its default paper and orientation
     bool pausedAtStart = false;
 };
 
-// The default printer, its default paper and orientation, as its queue has
-// them; no printer name when there is no default printer.
-Paper defaultPaper()
+Queue queueOf(const QPrinterInfo& info, const print_system::PrintSystem& system)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return {};
-    const print_system::QueueState queue = print_system::queueState(info.printerName());
+    const print_system::QueueState queue = system.queueState(info.printerName());
     // Asked for by name: a printer starts on the locale's paper, not its own.
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageSize(info.defaultPageSize());
@@ -42,7 +40,7 @@ Paper defaultPaper()
     // The printable area is what the printer can reach, not Qt's own margins.
     QPageLayout layout = printer.pageLayout();
     layout.setMargins(layout.minimumMargins());
-    return {info.printerName(), layout, queue.paused};
+    return {&system, info.printerName(), layout, queue.paused};
 }
 
 // The page as a PDF document, on the paper given, into `file`.
@@ -74,20 +72,20 @@ bool writePdf(const PrintedPage& page, const QPageLayout& layout, QTemporaryFile
 // Whether any of the jobs failed while they were watched. A queue that stops
 // after it took our job, where it was running before, stopped on an error
 // (a backend that failed): that fails the job too.
-bool jobsFailed(const PrintRun& run, const Paper& paper, const std::vector<int>& jobs)
+bool jobsFailed(const PrintRun& run, const Queue& queue, const std::vector<int>& jobs)
 {
     const QDeadlineTimer until(kFollowMs);
     while (!until.hasExpired() && !run.abandoned) {
         bool waiting = false;
         for (int job : jobs) {
-            const print_system::JobState state = print_system::jobState(paper.printer, job);
+            const print_system::JobState state = queue.system->jobState(queue.printer, job);
             if (state == print_system::JobState::Failed)
                 return true;
             waiting = waiting || state != print_system::JobState::Printed;
         }
         if (!waiting)
             return false;
-        if (!paper.pausedAtStart && print_system::queueState(paper.printer).paused)
+        if (!queue.pausedAtStart && queue.system->queueState(queue.printer).paused)
             return true;
         QThread::msleep(kFollowStepMs);
     }
@@ -95,25 +93,23 @@ bool jobsFailed(const PrintRun& run, const Paper& paper, const std::vector<int>&
 }
 
 // Takes back every job of ours that has not printed.
-void cancelUnfinished(const Paper& paper, const std::vector<int>& jobs)
+void cancelUnfinished(const Queue& queue, const std::vector<int>& jobs)
 {
     for (int job : jobs) {
-        if (print_system::jobState(paper.printer, job) != print_system::JobState::Printed)
-            print_system::cancel(paper.printer, job);
+        if (queue.system->jobState(queue.printer, job) != print_system::JobState::Printed)
+            queue.system->cancel(queue.printer, job);
     }
 }
 
-PrintResult handOver(PrintRun& run, const Paper& paper, std::vector<int>& jobs)
+PrintResult handOver(PrintRun& run, const Queue& queue, std::vector<int>& jobs)
 {
-    if (paper.printer.isEmpty())
-        return PrintResult::NoPrinter;
     for (const PrintedPage& page : run.pages) {
         QTemporaryFile file;
-        if (!writePdf(page, paper.layout, file))
+        if (!writePdf(page, queue.layout, file))
             return PrintResult::Failed;
         if (run.abandoned)
             return PrintResult::NoAnswer;
-        const int job = print_system::submit(paper.printer, file.fileName(), page.window);
+        const int job = queue.system->submit(queue.printer, file.fileName(), page.window);
         if (job == 0)
             return PrintResult::Failed;
         jobs.push_back(job);
@@ -125,23 +121,32 @@ PrintResult handOver(PrintRun& run, const Paper& paper, std::vector<int>& jobs)
 
 void printInThisThread(PrintRun& run)
 {
-    const Paper paper = defaultPaper();
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    // Without a printer there is nothing to ask the print system.
+    const print_system::PrintSystem* system = printer.isNull() ? nullptr : print_system::printSystem();
+    if (!system) {
+        // Abandoned meanwhile, it was told already.
+        if (!run.abandoned)
+            run.handedOver(printer.isNull() ? PrintResult::NoPrinter : PrintResult::Failed);
+        return;
+    }
+    const Queue queue = queueOf(printer, *system);
     std::vector<int> jobs;
-    const PrintResult result = handOver(run, paper, jobs);
+    const PrintResult result = handOver(run, queue, jobs);
     if (run.abandoned) {
         // The user was told it failed: it must not print after all.
-        cancelUnfinished(paper, jobs);
+        cancelUnfinished(queue, jobs);
         return;
     }
     if (result != PrintResult::Printed)
-        cancelUnfinished(paper, jobs); // the pages before the one that failed
+        cancelUnfinished(queue, jobs); // the pages before the one that failed
     run.handedOver(result);
     if (result != PrintResult::Printed)
         return;
-    const bool failed = jobsFailed(run, paper, jobs);
+    const bool failed = jobsFailed(run, queue, jobs);
     // Given up on meanwhile, it was told as failed: it must not print either.
     if (failed || run.abandoned)
-        cancelUnfinished(paper, jobs);
+        cancelUnfinished(queue, jobs);
     if (failed && !run.abandoned)
         run.failedLater();
 }

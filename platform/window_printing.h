@@ -37,7 +37,8 @@ QRectF placeOnPaper(QSizeF page, const QRectF& printable);
 
 // NoPrinter: no default printer, or no print system to ask; NoAnswer: the
 // print system did not answer within the time limit; Failed: the printer or
-// the print system refused the page, or gave up on it.
+// the print system refused the page, or gave up on it, or the program's own
+// print module could not be loaded.
 enum class PrintResult { Printed, NoPrinter, NoAnswer, Failed };
 
 // Where pages go: the system's default printer unless a test installs its own

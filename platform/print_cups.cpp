@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The print module: the one part of the program that links the CUPS library.
+// The program loads it with QPluginLoader at its first print.
 #include "platform/print_system.h"
 
 #include <QByteArray>
+#include <QObject>
 
 #include <cups/cups.h>
 
@@ -17,7 +20,7 @@ using Connection = std::unique_ptr<http_t, CloseConnection>;
 
 // A connection of our own to the scheduler, so that a mute scheduler ends a
 // request after the time limit instead of after CUPS's own minutes.
-Connection connect()
+Connection connectToScheduler()
 {
     constexpr int kConnectMs = 5000;
     http_t* http =
@@ -34,9 +37,21 @@ QByteArray queueName(const QString& printer)
 
 } // namespace
 
-QueueState queueState(const QString& printer)
+class CupsPrintSystem : public QObject, public PrintSystem {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VELTRANO_PRINT_SYSTEM_IID)
+    Q_INTERFACES(platform::print_system::PrintSystem)
+
+public:
+    QueueState queueState(const QString& printer) const override;
+    int submit(const QString& printer, const QString& file, const QString& title) const override;
+    JobState jobState(const QString& printer, int job) const override;
+    void cancel(const QString& printer, int job) const override;
+};
+
+QueueState CupsPrintSystem::queueState(const QString& printer) const
 {
-    const Connection http = connect();
+    const Connection http = connectToScheduler();
     if (!http)
         return {};
     cups_dest_t* dest = cupsGetNamedDest(http.get(), queueName(printer).constData(), nullptr);
@@ -52,18 +67,18 @@ QueueState queueState(const QString& printer)
     return answer;
 }
 
-int submit(const QString& printer, const QString& file, const QString& title)
+int CupsPrintSystem::submit(const QString& printer, const QString& file, const QString& title) const
 {
-    const Connection http = connect();
+    const Connection http = connectToScheduler();
     if (!http)
         return 0;
     return cupsPrintFile2(http.get(), queueName(printer).constData(), file.toLocal8Bit().constData(),
                           title.toUtf8().constData(), 0, nullptr);
 }
 
-JobState jobState(const QString& printer, int job)
+JobState CupsPrintSystem::jobState(const QString& printer, int job) const
 {
-    const Connection http = connect();
+    const Connection http = connectToScheduler();
     if (!http)
         return JobState::Unknown;
     cups_job_t* jobs = nullptr;
@@ -92,10 +107,12 @@ JobState jobState(const QString& printer, int job)
     return answer;
 }
 
-void cancel(const QString& printer, int job)
+void CupsPrintSystem::cancel(const QString& printer, int job) const
 {
-    if (const Connection http = connect())
+    if (const Connection http = connectToScheduler())
         cupsCancelJob2(http.get(), queueName(printer).constData(), job, 0);
 }
 
 } // namespace platform::print_system
+
+#include "print_cups.moc"
