@@ -17,13 +17,12 @@ session:
 
 import os
 import shutil
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, OPENBOX, XFWM4, Desktop, check, fail, mean_colour, skip_unless_screen_reader,
-                     skip_unless_tools, step, wait_until)
+from desktop import (AT_SPI_LAUNCHER, OPENBOX, XFWM4, Desktop, check, check_ended, mean_colour,
+                     skip_unless_screen_reader, skip_unless_tools, step, wait_until)
 from veltrano import SIZES, region
 
 binary, wm = sys.argv[1], sys.argv[2]
@@ -191,11 +190,7 @@ def run(window_manager, wm, environment):
 
         step("%s: Exit ends the program" % wm)
         press(accessible(NAMES["MainMenu"]), "Exit")
-        try:
-            code = program.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            fail("the program still running after Exit")
-        check(code == 0, "exit code 0", code)
+        check_ended(program)
 
 
 if wm == "openbox":

@@ -66,11 +66,6 @@ constexpr KeyName kKeys[] = {
     {Qt::Key_7, "7"},
 };
 
-QString plain(QString text)
-{
-    return text.remove('&');
-}
-
 QString nameOf(const QWidget* widget)
 {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
@@ -354,16 +349,7 @@ void Monkey::actOn(Action& action, QWidget* window)
 
 void Monkey::answer(QMessageBox* box)
 {
-    Question question;
-    question.title = box->windowTitle();
-    question.text = box->text();
-    QList<QAbstractButton*> buttons = box->buttons();
-    std::sort(buttons.begin(), buttons.end(),
-              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-    for (QAbstractButton* button : buttons)
-        question.buttons << plain(button->text());
-    if (box->defaultButton())
-        question.defaultButton = plain(box->defaultButton()->text());
+    Question question{uitest::questionShown(box), {}, false};
 
     // Mostly No, Cancel or Escape; now and then Yes to the exit question,
     // which ends the program, or Return, which answers the default button.
@@ -385,8 +371,8 @@ void Monkey::answer(QMessageBox* box)
         QTest::keyClick(box, question.answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
         return;
     }
-    for (QAbstractButton* button : buttons) {
-        if (plain(button->text()) == question.answer) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (uitest::plain(button->text()) == question.answer) {
             button->click();
             return;
         }

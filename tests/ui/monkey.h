@@ -5,6 +5,8 @@
 // action after another on whatever windows and controls are on screen, and
 // after each action a check of the rules the program always keeps.
 
+#include "platform_support.h"
+
 #include "platform/window_printing.h"
 
 #include <QPointer>
@@ -25,11 +27,7 @@ class QWidget;
 namespace monkey {
 
 // A modal question the program asked during an action, and how it was answered.
-struct Question {
-    QString title;
-    QString text;
-    QStringList buttons; // left to right, mnemonics stripped
-    QString defaultButton;
+struct Question : uitest::Question {
     QString answer; // the button clicked or the key pressed
     bool yes = false;
 };
