@@ -5,11 +5,13 @@
 #include "ui_support.h"
 
 #include "deck/random_source.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/registry.h"
 #include "shell/omvelis_form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -22,6 +24,10 @@ namespace monkey {
 namespace {
 
 constexpr std::size_t kTraceLength = 30;
+
+// With a screen reader listening, how often the user stops to hear what the
+// windows say (a window says its text once it has been quiet for a moment).
+constexpr int kListenInN = 8;
 
 // Controls the monkey presses seldom: ending the program restarts it from the
 // start-up window, and a printout renders its pages at paper resolution,
@@ -226,6 +232,11 @@ bool Monkey::step()
     answerer_->stop();
     current_ = nullptr;
     settle();
+    if (QAccessible::isActive() && chance(kListenInN)) {
+        QTest::qWait(platform::Announcer::kQuietMs * 3 / 2);
+        ++figures_.listens;
+        settle();
+    }
 
     trace_.push_back(action.describe());
     if (trace_.size() > kTraceLength)

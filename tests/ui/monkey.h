@@ -71,6 +71,7 @@ struct Figures {
     int pagesPrinted = 0;
     int printFailures = 0;
     int closes = 0;
+    int listens = 0;                  // pauses to hear what the windows say
     std::map<QString, int> visits;    // actions by window
     std::map<QString, int> dealsBy;   // deals by spread window
     std::map<QString, int> questions; // questions answered, by title
