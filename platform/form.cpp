@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include "platform/accessibility.h"
+#include "platform/announcer.h"
 #include "platform/centering.h"
 #include "platform/colours.h"
 #include "platform/exit_confirmation.h"
@@ -106,6 +107,10 @@ bool Form::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QWidget::event(event);
         Form_Activate();
+        // After activation, so that they follow what the screen reader says
+        // of the window and its focus rather than being cut short by it.
+        if (openingWordsDue_)
+            sayOpeningWords();
         return handled;
     }
     return QWidget::event(event);
@@ -116,11 +121,23 @@ QString Form::exitPrompt() const
     return QString::fromLatin1(kExitPrompt);
 }
 
+void Form::sayOpeningWords()
+{
+    openingWordsDue_ = !isActiveWindow();
+    if (openingWordsDue_)
+        return;
+    const QString words = openingWords();
+    if (!words.isEmpty())
+        say(this, words);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     // Before the window is mapped: the window manager reads the hints then.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         applyFrameHints(*this, frame_);
+        sayOpeningWords();
+    }
     QWidget::showEvent(event);
     if (shownOnce_)
         return;
@@ -153,6 +170,8 @@ void Form::closeEvent(QCloseEvent* event)
 
 void showInFront(QWidget& window)
 {
+    if (auto* form = qobject_cast<Form*>(&window))
+        form->sayOpeningWords();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();

@@ -50,6 +50,15 @@ public:
     // window manager closes a window without a caption.
     virtual QString exitPrompt() const;
 
+    // What a screen reader says each time the window opens, after it has
+    // named the window and the control with the focus: the window's content,
+    // which it would not read by itself. Empty says nothing.
+    virtual QString openingWords() const { return {}; }
+
+    // Says the opening words once the window is active: it has just been
+    // shown, or brought to the front for the user.
+    void sayOpeningWords();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +75,7 @@ private:
     bool placing_ = false;
     std::optional<QMargins> awaited_;
     bool shownOnce_ = false;
+    bool openingWordsDue_ = false;
 };
 
 // Shows a window; one that is open already, perhaps behind others or

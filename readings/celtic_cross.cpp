@@ -72,6 +72,8 @@ CelticCross::CelticCross()
     CCSignPicture = addPictureBox(this, "CCSignPicture", {4080, 6000, cards::kSlotWidth, cards::kSlotHeight},
                                   kButtonFace);
     identifierPicture_ = CCSignPicture;
+    identifierHeading_ = SignLabel2;
+    titles_ = deck::kCelticCrossTitles;
     PanicButton = addPanicSquare(this, 10200, 7680);
     addButtons(5520, 6120);
 

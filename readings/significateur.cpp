@@ -4,12 +4,15 @@
 #include "cards/card_pictures.h"
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
+#include "platform/announcer.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
+#include "platform/spoken_text.h"
+#include "readings/spoken.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -72,6 +75,13 @@ void Significateur::browseMajorArcana(int step)
     SignNameLabel->setText(QString::fromStdString(Module1::SignName));
     Text1->setPlainText(QString::fromStdString(Module1::SignKeywords));
     cardShown_ = true;
+    platform::say(this, readings::identifierStep(SignNameLabel->text(), Text1->toPlainText()));
+}
+
+QString Significateur::openingWords() const
+{
+    // The instructions, which the user would otherwise reach only by tabbing into them.
+    return platform::sentences({Text1->toPlainText()});
 }
 
 void Significateur::ForwardCom_Click()

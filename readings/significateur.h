@@ -21,6 +21,7 @@ public:
     Significateur();
 
     void Form_Load() override;
+    QString openingWords() const override;
 
     void ForwardCom_Click();
     void BackCom_Click();

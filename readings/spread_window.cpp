@@ -4,10 +4,14 @@
 #include "cards/card_pictures.h"
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
+#include "platform/announcer.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/navigation.h"
 #include "platform/picture_box.h"
+#include "platform/spoken_text.h"
+#include "platform/text.h"
+#include "readings/spoken.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,11 +28,11 @@ const platform::LabelStyle kRedOnBlack{platform::kBlack, platform::kRed, platfor
 
 } // namespace
 
-void dealSpread(std::int16_t positions, const std::function<Slot(int position)>& slotAt)
+bool dealSpread(std::int16_t positions, const std::function<Slot(int position)>& slotAt)
 {
     using namespace Module1;
     if (DealCount >= 1)
-        return;
+        return false;
     LastPosition = static_cast<std::int16_t>(positions - 1);
     const std::int16_t last = LastPosition;
     DrawCards(last);
@@ -39,6 +43,7 @@ void dealSpread(std::int16_t positions, const std::function<Slot(int position)>&
         cards::showCard(slot.picture, CardImages[at]);
     }
     ++DealCount;
+    return true;
 }
 
 void backToMenu(QWidget* spreadWindow)
@@ -65,6 +70,29 @@ void SpreadWindow::Form_Load()
     SignLabel->setText(QString::fromStdString(Module1::SignName));
 }
 
+QString SpreadWindow::openingWords() const
+{
+    return platform::sentences(
+        {platform::entry(identifierHeading_->text(), SignLabel->text()), dealt_ ? dealtWords() : QString()});
+}
+
+void SpreadWindow::sayTheDeal()
+{
+    dealt_ = true;
+    platform::say(this, dealtWords());
+}
+
+QString SpreadWindow::dealtWords() const
+{
+    QStringList titles;
+    for (const std::string_view title : titles_)
+        titles << platform::text(title);
+    QStringList names;
+    for (const Slot& slot : slots_)
+        names << slot.name->text();
+    return dealtCards(titles, names);
+}
+
 void SpreadWindow::Command1_Click()
 {
     actions_.deal();
@@ -86,6 +114,7 @@ SpreadWindow::Identifier SpreadWindow::addIdentifier()
     identifierPicture_ = addCardBack(3, 360, 480);
     QLabel* heading = addLabel(this, "Label2", "Identifier", {360, 120, 1215, 375},
                                {kBlack, kRed, kBoldItalicFont, Qt::AlignHCenter});
+    identifierHeading_ = heading;
     SignLabel = addLabel(this, "SignLabel", QString(), {360, 2520, 2655, kNameHeight}, kRedOnBlack);
     SignLabel->setTextFormat(Qt::PlainText);
     return {identifierPicture_, heading};

@@ -13,6 +13,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace readings {
@@ -26,8 +28,9 @@ struct Slot {
 // The deal every spread window makes: only while the deal guard shared by the
 // three spread windows is clear; then the spread's `positions` are drawn and
 // shown (draw names and pictures), and the guard is raised. `slotAt` is asked
-// only for a deal that happens, so a refused deal makes no window.
-void dealSpread(std::int16_t positions, const std::function<Slot(int position)>& slotAt);
+// only for a deal that happens, so a refused deal makes no window. True when
+// it dealt.
+bool dealSpread(std::int16_t positions, const std::function<Slot(int position)>& slotAt);
 
 // Leaves a spread window for the main menu.
 void backToMenu(QWidget* spreadWindow);
@@ -41,6 +44,11 @@ class SpreadWindow : public platform::Form {
 public:
     // Centred, the deal guard cleared, the Identifier shown.
     void Form_Load() override;
+
+    // The Identifier beside the spread, and the cards once dealt.
+    QString openingWords() const override;
+    // Says the cards just dealt.
+    void sayTheDeal();
 
     // "Pick Your Cards", "Main Menu" and "Reading Report".
     void Command1_Click();
@@ -79,6 +87,7 @@ protected:
         platform::PictureBox* picture;
         QLabel* heading;
     };
+    // Sets identifierHeading_.
     Identifier addIdentifier();
     // Command1, Command2 and Command3 stacked down from `top` at `left` twips,
     // each wired to its handler.
@@ -93,21 +102,31 @@ protected:
     // Where the load shows the Identifier's picture: addIdentifier sets it,
     // or the window that places the Identifier its own way.
     platform::PictureBox* identifierPicture_ = nullptr;
+    // The Identifier's heading, "Identifier": addIdentifier sets it, or the
+    // window that places the Identifier its own way.
+    QLabel* identifierHeading_ = nullptr;
+    // What each position stands for, where the spread says so.
+    std::span<const std::string_view> titles_;
     // By position; the add functions fill them, or the window that places
     // them its own way.
     std::vector<Slot> slots_;
 
 private:
     platform::PictureBox* addCardBack(int element, int left, int top);
+    // The cards in position order, as the window shows them.
+    QString dealtWords() const;
 
     Actions actions_;
+    bool dealt_ = false;
 };
 
 // The deal of the spread window `Spread` (its kPositions): the window is
 // asked for, and so made, only for a deal that happens.
 template <class Spread> void deal()
 {
-    dealSpread(Spread::kPositions, [](int position) { return platform::form<Spread>().slotAt(position); });
+    if (dealSpread(Spread::kPositions,
+                   [](int position) { return platform::form<Spread>().slotAt(position); }))
+        platform::form<Spread>().sayTheDeal();
 }
 
 template <class Spread> void leaveForMenu()

@@ -36,6 +36,7 @@ ThreeCards::ThreeCards()
         addCardName("Label1", i, kSlotLefts[i], kNameTop);
     }
     Label2 = addIdentifier().heading;
+    titles_ = deck::kThreeCardTitles;
     PanicButton = addPanicSquare(this, 4440, 5280);
     addButtons(2040, 600);
 

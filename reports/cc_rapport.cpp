@@ -3,11 +3,14 @@
 
 #include "cards/card_pictures.h"
 #include "deck/module1.h"
+#include "platform/announcer.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/image_list.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
+#include "platform/spoken_text.h"
+#include "platform/text.h"
 #include "platform/window_printing.h"
 #include "reports/cc_print_pages.h"
 
@@ -24,7 +27,6 @@ using platform::Twips;
 struct PositionMarks {
     Twips box;
     std::uint32_t boxFore;
-    const char* title;
     int titleTop;
     std::uint32_t titleBack; // as designed, before any highlight
 };
@@ -33,16 +35,16 @@ constexpr std::uint32_t kNumberFore = platform::kButtonText;
 constexpr std::uint32_t kTitleFace = platform::kButtonFace;
 
 constexpr std::array<PositionMarks, CCRapport::kPositions> kMarks{{
-    {{960, 2280, 495, 855}, kNumberFore, "1 - Main Reason", 720, platform::kGrey},
-    {{840, 2520, 855, 495}, kNumberFore, "2 -Offsetting Card", 1080, kTitleFace},
-    {{960, 3360, 495, 855}, kNumberFore, "3 - Past Occurence", 1440, kTitleFace},
-    {{120, 2280, 495, 855}, platform::kBlack, "4 - Present Situation", 1800, kTitleFace},
-    {{960, 1200, 495, 855}, kNumberFore, "5 - Direction", 2160, kTitleFace},
-    {{1800, 2280, 495, 855}, kNumberFore, "6 - Immediate Possibilities", 2520, kTitleFace},
-    {{2520, 3720, 495, 855}, kNumberFore, "7 - Common Purpose", 3360, kTitleFace},
-    {{2520, 2760, 495, 855}, kNumberFore, "8 - Atmosphere", 3720, kTitleFace},
-    {{2520, 1800, 495, 855}, kNumberFore, "9 - Expectations", 4080, kTitleFace},
-    {{2520, 840, 495, 855}, kNumberFore, "10 - Final Result", 4440, kTitleFace},
+    {{960, 2280, 495, 855}, kNumberFore, 720, platform::kGrey},
+    {{840, 2520, 855, 495}, kNumberFore, 1080, kTitleFace},
+    {{960, 3360, 495, 855}, kNumberFore, 1440, kTitleFace},
+    {{120, 2280, 495, 855}, platform::kBlack, 1800, kTitleFace},
+    {{960, 1200, 495, 855}, kNumberFore, 2160, kTitleFace},
+    {{1800, 2280, 495, 855}, kNumberFore, 2520, kTitleFace},
+    {{2520, 3720, 495, 855}, kNumberFore, 3360, kTitleFace},
+    {{2520, 2760, 495, 855}, kNumberFore, 3720, kTitleFace},
+    {{2520, 1800, 495, 855}, kNumberFore, 4080, kTitleFace},
+    {{2520, 840, 495, 855}, kNumberFore, 4440, kTitleFace},
 }};
 
 constexpr int kTitleLeft = 3240;
@@ -101,10 +103,10 @@ CCRapport::CCRapport()
                                    {3240, 120, 1935, 495}, heading);
     for (int p = 0; p < kPositions; ++p) {
         const PositionMarks& marks = kMarks[std::size_t(p)];
-        titles_[std::size_t(p)] =
-            addLabel(SSPanel1, QStringLiteral("Rep%1").arg(p + 1), QString::fromLatin1(marks.title),
-                     {kTitleLeft, marks.titleTop, kTitleWidth, kTitleHeight},
-                     {marks.titleBack, kButtonText, kDefaultFont});
+        titles_[std::size_t(p)] = addLabel(SSPanel1, QStringLiteral("Rep%1").arg(p + 1),
+                                           platform::text(deck::kCelticCrossTitles[std::size_t(p)]),
+                                           {kTitleLeft, marks.titleTop, kTitleWidth, kTitleHeight},
+                                           {marks.titleBack, kButtonText, kDefaultFont});
     }
     // The bar overlaps titles 6 and 7 by a hair: it lies over 6 and under 7.
     Label12 = addLabel(SSPanel1, "Label12", "  **********", {3240, 2880, 1935, 495},
@@ -146,6 +148,17 @@ void CCRapport::Form_Load()
     platform::setBackColor(title(0), kTitleOn);
 }
 
+QString CCRapport::openingWords() const
+{
+    return platform::sentences({spokenPosition(), platform::entry(Label13->text(), SignLabel->text())});
+}
+
+QString CCRapport::spokenPosition() const
+{
+    // The title tells which position is highlighted; on screen only its colour does.
+    return platform::entry(title(HighlightedPosition)->text(), CardNameLabel->text(), Text1->toPlainText());
+}
+
 void CCRapport::showPosition(int position)
 {
     using namespace Module1;
@@ -181,6 +194,7 @@ void CCRapport::UpCom_Click()
     const int p = HighlightedPosition;
     showPosition(p);
     highlight(p, p == 0 ? kLastPosition : p - 1);
+    platform::say(this, spokenPosition());
 }
 
 void CCRapport::DownCom_Click()
@@ -193,6 +207,7 @@ void CCRapport::DownCom_Click()
     const int p = HighlightedPosition;
     showPosition(p);
     highlight(p, p + 1);
+    platform::say(this, spokenPosition());
 }
 
 void CCRapport::PrintCommand1_Click()

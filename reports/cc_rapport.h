@@ -27,6 +27,7 @@ public:
     CCRapport();
 
     void Form_Load() override;
+    QString openingWords() const override;
 
     void UpCom_Click();
     void DownCom_Click();
@@ -57,6 +58,9 @@ public:
 
 private:
     void showPosition(int position);
+    // The highlighted position as a screen reader says it: its title, its
+    // card's name and description.
+    QString spokenPosition() const;
     void highlight(int position, int lastHighlighted);
 
     std::array<QLabel*, kPositions> numberBoxes_{};

@@ -3,6 +3,7 @@
 
 #include "deck/module1.h"
 #include "platform/colours.h"
+#include "platform/spoken_text.h"
 #include "platform/text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
@@ -42,6 +43,12 @@ void OCRapport::Form_Load()
     CardInfo(DrawnCards[0]);
     OCLabel->setText(platform::text(CardDescription));
     SignDescriptionLabel->setText(platform::text(SignDescription));
+}
+
+QString OCRapport::openingWords() const
+{
+    return platform::sentences({reports::spoken({Label4, SignLabel, SignDescriptionLabel}),
+                                reports::spoken({Label1, Label2, OCLabel})});
 }
 
 void OCRapport::Command1_Click()

@@ -15,6 +15,7 @@ public:
     OCRapport();
 
     void Form_Load() override;
+    QString openingWords() const override;
 
     void Command1_Click();
 

@@ -2,6 +2,7 @@
 #include "reports/report_columns.h"
 
 #include "platform/colours.h"
+#include "platform/spoken_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +44,11 @@ Column addColumn(QWidget* report, const ColumnNames& names, const QString& title
 QPushButton* addPrintButton(QWidget* report, platform::Twips place)
 {
     return platform::addButton(report, "Command1", "Print Report", place, {platform::kSansSerif, 9.75, true});
+}
+
+QString spoken(const Column& column)
+{
+    return platform::entry(column.heading->text(), column.name->text(), column.description->text());
 }
 
 } // namespace reports

@@ -34,4 +34,7 @@ Column addColumn(QWidget* report, const ColumnNames& names, const QString& title
 // "Print Report": the one control of a report that takes the keyboard focus.
 QPushButton* addPrintButton(QWidget* report, platform::Twips place);
 
+// What a column says to a screen reader: its heading, name and description.
+QString spoken(const Column& column);
+
 } // namespace reports

@@ -5,6 +5,7 @@
 #include "deck/spreads.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/spoken_text.h"
 #include "platform/text.h"
 #include "platform/window_printing.h"
 #include "reports/report_columns.h"
@@ -17,14 +18,13 @@ namespace {
 // The columns left to right: positions 0, 1 and 2, then the Identifier.
 struct ColumnPlace {
     const char* heading;
-    const char* title;
     int left;
 };
 constexpr ColumnPlace kColumns[4] = {
-    {"Label1", "Present Situation", 120},
-    {"Label2", "The Past", 2640},
-    {"Label3", "The Future", 5160},
-    {"Label4", "Identifier", 7680},
+    {"Label1", 120},
+    {"Label2", 2640},
+    {"Label3", 5160},
+    {"Label4", 7680},
 };
 constexpr int kIdentifierColumn = 3;
 constexpr int kDescriptionHeight = 4135;
@@ -48,7 +48,10 @@ TCRapport::TCRapport()
             identifier ? QStringLiteral("SignDescriptionLabel") : indexedName("DescriptionLabel", i),
         };
         const reports::Column column =
-            reports::addColumn(this, names, place.title, place.left, kDescriptionHeight);
+            reports::addColumn(this, names,
+                               identifier ? QStringLiteral("Identifier")
+                                          : platform::text(deck::kThreeCardTitles[std::size_t(i)]),
+                               place.left, kDescriptionHeight);
         const auto at = static_cast<std::size_t>(i);
         headings[at] = column.heading;
         if (identifier) {
@@ -82,6 +85,17 @@ void TCRapport::Form_Load()
         DescriptionLabel(i)->setText(platform::text(CardDescription));
     }
     SignDescriptionLabel->setText(platform::text(SignDescription));
+}
+
+QString TCRapport::openingWords() const
+{
+    // Column by column, left to right, as the report reads.
+    const std::array<QLabel*, deck::kThreeCardPositions> headings{Label1, Label2, Label3};
+    QStringList columns;
+    for (int i = 0; i < deck::kThreeCardPositions; ++i)
+        columns << reports::spoken({headings[std::size_t(i)], CardNameLabel(i), DescriptionLabel(i)});
+    columns << reports::spoken({Label4, SignLabel, SignDescriptionLabel});
+    return platform::sentences(columns);
 }
 
 void TCRapport::Command1_Click()

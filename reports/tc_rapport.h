@@ -18,6 +18,7 @@ public:
     TCRapport();
 
     void Form_Load() override;
+    QString openingWords() const override;
 
     void Command1_Click();
 

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/image_list.h"
 #include "platform/picture_box.h"
+#include "platform/spoken_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,12 @@ About::About()
 void About::Form_Load()
 {
     centre();
+}
+
+QString About::openingWords() const
+{
+    // A frame's labels are not read by themselves.
+    return platform::sentences({Label1->text(), Label2->text(), Label3->text(), Label4->text()});
 }
 
 void About::Command1_Click()

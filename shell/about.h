@@ -19,6 +19,7 @@ public:
     About();
 
     void Form_Load() override;
+    QString openingWords() const override;
     void Command1_Click();
 
     platform::PictureBox* Picture1;

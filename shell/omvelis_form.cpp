@@ -10,6 +10,7 @@
 #include "platform/image_list.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
+#include "platform/spoken_text.h"
 #include "readings/significateur.h"
 
 #include <QLabel>
@@ -75,6 +76,12 @@ void OmvelisForm::Form_Activate()
     EnterButton->setVisible(true);
     OmvelisFormLabel1->setVisible(true);
     Module1::DealCount = 0;
+}
+
+QString OmvelisForm::openingWords() const
+{
+    // The credit line, shown by the activation just before.
+    return OmvelisFormLabel1->isVisible() ? platform::sentences({OmvelisFormLabel1->text()}) : QString();
 }
 
 void OmvelisForm::EnterButton_Click()

@@ -21,6 +21,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    QString openingWords() const override;
 
     void EnterButton_Click();
     QString exitPrompt() const override;

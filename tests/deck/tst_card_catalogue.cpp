@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
-#include "platform/text.h"
 
 #include <QtTest>
 
@@ -164,11 +163,11 @@ private slots:
 
         const std::int16_t number = static_cast<std::int16_t>(card);
         Module1::CardInfo(number);
-        QCOMPARE(platform::text(Module1::CardName), reportName);
+        QCOMPARE(QString::fromUtf8(Module1::CardName), reportName);
         QCOMPARE(int(Module1::CardImage), image);
-        QCOMPARE(platform::text(deck::cardRow(number).drawName), drawName);
+        QCOMPARE(QString::fromUtf8(deck::cardRow(number).drawName), drawName);
 
-        const QString text = platform::text(Module1::CardDescription);
+        const QString text = QString::fromUtf8(Module1::CardDescription);
         QVERIFY2(text.endsWith(tail), qPrintable(text.right(20)));
         // Length and line feeds are settled when the catalogue compiles.
         QVERIFY(!text.contains('\r'));
@@ -206,14 +205,14 @@ private slots:
         QFETCH(int, card);
         QFETCH(QString, text);
         Module1::CardInfo(static_cast<std::int16_t>(card));
-        QCOMPARE(platform::text(Module1::CardDescription), text);
+        QCOMPARE(QString::fromUtf8(Module1::CardDescription), text);
     }
 
     void descriptionsAreDistinct()
     {
         QSet<QString> seen;
         for (const deck::CardRow& row : deck::cardCatalogue())
-            seen.insert(platform::text(row.description));
+            seen.insert(QString::fromUtf8(row.description));
         QCOMPARE(seen.size(), 78);
     }
 
@@ -232,21 +231,21 @@ private slots:
         QFETCH(int, card);
         Module1::CardInfo(16); // something else first, so every field must change
         Module1::CardInfo(static_cast<std::int16_t>(card));
-        QCOMPARE(platform::text(Module1::CardName), QString("Veltrano"));
+        QCOMPARE(QString::fromUtf8(Module1::CardName), QString("Veltrano"));
         QCOMPARE(int(Module1::CardImage), 79);
-        QCOMPARE(platform::text(Module1::CardDescription), QString("Cardback"));
+        QCOMPARE(QString::fromUtf8(Module1::CardDescription), QString("Cardback"));
     }
 
     void secondCallReplacesAllThree()
     {
         Module1::CardInfo(49);
-        QCOMPARE(platform::text(Module1::CardName), QString("Two of cups"));
+        QCOMPARE(QString::fromUtf8(Module1::CardName), QString("Two of cups"));
         const std::string first = Module1::CardDescription;
         Module1::CardInfo(0);
-        QCOMPARE(platform::text(Module1::CardName), QString("Fool"));
+        QCOMPARE(QString::fromUtf8(Module1::CardName), QString("Fool"));
         QCOMPARE(int(Module1::CardImage), 78);
         QVERIFY(Module1::CardDescription != first);
-        QVERIFY(platform::text(Module1::CardDescription).endsWith("Number 0."));
+        QVERIFY(QString::fromUtf8(Module1::CardDescription).endsWith("Number 0."));
     }
 
     void lookupTouchesNothingElse()
@@ -254,8 +253,8 @@ private slots:
         Module1::SignName = "kept";
         Module1::CardNames[0] = "kept";
         Module1::CardInfo(5);
-        QCOMPARE(platform::text(Module1::SignName), QString("kept"));
-        QCOMPARE(platform::text(Module1::CardNames[0]), QString("kept"));
+        QCOMPARE(QString::fromUtf8(Module1::SignName), QString("kept"));
+        QCOMPARE(QString::fromUtf8(Module1::CardNames[0]), QString("kept"));
         QCOMPARE(int(Module1::DrawnCards[0]), 0);
     }
 };

@@ -56,6 +56,18 @@ def step(text):
     print("-- " + text, flush=True)
 
 
+def check_ended(program, timeout=15):
+    """The program ends within `timeout` seconds with exit code 0; what it
+    wrote is shown when it ends otherwise."""
+    try:
+        code = program.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        fail("the program still running %d s on" % timeout)
+    if code != 0 and program.stdout:
+        print(program.stdout.read())
+    check(code == 0, "exit code 0", code)
+
+
 def run(command, env, check=True):
     """Runs a command to its end; with `check`, a failure fails the test."""
     result = subprocess.run(command, env=env, capture_output=True, text=True)

@@ -24,14 +24,13 @@ DESKTOP is one of the names in DESKTOPS below.
 
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, KWIN, MUTTER, OPENBOX, SKIP, XFWM4, Compositor, Desktop, check, fail,
+from desktop import (AT_SPI_LAUNCHER, KWIN, MUTTER, OPENBOX, SKIP, XFWM4, Compositor, Desktop, check, check_ended,
                      mean_colour, skip_unless_screen_reader, skip_unless_tools, step, wait_until)
 from veltrano import SIZES, region
 
@@ -329,11 +328,7 @@ def journey(run, keep, name_of_desktop):
 
     step("%s: Exit ends the program" % name_of_desktop)
     press(accessible(NAMES["MainMenu"]), "Exit")
-    try:
-        code = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        fail("the program still running after Exit")
-    check(code == 0, "exit code 0", code)
+    check_ended(program)
 
 
 def session(case, name, tmp):

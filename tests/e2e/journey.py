@@ -13,12 +13,11 @@ Every check that fails says what it expected and what it saw.
 
 import os
 import re
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, pdf_text, skip_unless_printing,
+from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, check_ended, pdf_text, skip_unless_printing,
                      skip_unless_screen_reader, skip_unless_tools, step, wait_until)
 
 skip_unless_tools()
@@ -222,10 +221,6 @@ with Scheduler() as scheduler, Desktop() as desktop:
     check("This will end the program. Are you sure?" in label_texts(question), "the exit question",
           label_texts(question))
     press(question, "Yes")
-    try:
-        code = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        code = None
-    check(code == 0, "exit code 0", code)
+    check_ended(program)
     check(not desktop.windows(program.pid), "no window left", desktop.windows(program.pid))
     print("PASS: the whole journey")

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (Desktop, PAPER_POINTS, Scheduler, check, pdf_images, pdf_info, pdf_pages, pdf_text,
                      pdf_to_png, skip_unless_printing, skip_unless_tools, step)
-from veltrano import open_main_menu, point, wait_for
+from veltrano import open_main_menu, open_report, point
 
 PAGES = ["CCPrintAll", "CCPrintAll2", "CCPrintAll3"]
 # What page 3 always shows with the Magician as the Identifier; pages 1 and 2
@@ -31,11 +31,7 @@ with Scheduler("A4") as scheduler, Desktop() as desktop:
     step("to the Celtic Cross Reading, deal, and open the report")
     program = desktop.launch([binary], env={"CUPS_SERVER": scheduler.socket})
     menu = open_main_menu(desktop, program)
-    desktop.click(*point(menu, 4800, 4200, 1695, 2535))
-    spread = wait_for(desktop, program, "CelticCross")
-    desktop.click(*point(spread, 5520, 6120, 2055, 615))
-    desktop.click(*point(spread, 5520, 7320, 2055, 615))
-    report = wait_for(desktop, program, "CCRapport")
+    report = open_report(desktop, program, menu, "CelticCross")
 
     for round_, paper in enumerate(("A4", "Letter")):
         step("Print Full Report on %s paper" % paper)

@@ -20,13 +20,12 @@ no-default-printer.
 """
 
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, check_printed_page, skip_unless_printing,
-                     skip_unless_screen_reader, skip_unless_tools, step, wait_until)
+from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, check_ended, check_printed_page,
+                     skip_unless_printing, skip_unless_screen_reader, skip_unless_tools, step, wait_until)
 from veltrano import SIZES
 
 FAULTS = ("scheduler-stopped", "scheduler-hung", "queue-paused", "queue-rejecting", "backend-failing",
@@ -209,9 +208,5 @@ with Scheduler() as scheduler, Desktop() as desktop:
     press(window("One Card Reading"), "Main Menu")
     menu = window("Main Menu")
     press(menu, "Exit")
-    try:
-        code = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        code = None
-    check(code == 0, "exit code 0", code)
+    check_ended(program)
     print("PASS: %s: told as it should be, no crash, and the program went on printing" % fault)

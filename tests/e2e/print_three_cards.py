@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, Scheduler, check, check_printed_page, skip_unless_printing, skip_unless_tools, step
-from veltrano import open_main_menu, point, wait_for
+from veltrano import open_main_menu, open_report, point
 
 TEXTS = ["Present Situation", "The Past", "The Future", "Identifier", "Magician", "Print Report"]
 
@@ -28,11 +28,7 @@ with Scheduler("Letter") as scheduler, Desktop() as desktop:
     step("to the Three Card Reading, deal, and open the report")
     program = desktop.launch([binary], env={"CUPS_SERVER": scheduler.socket})
     menu = open_main_menu(desktop, program)
-    desktop.click(*point(menu, 3000, 4200, 1695, 2535))
-    spread = wait_for(desktop, program, "ThreeCards")
-    desktop.click(*point(spread, 2040, 600, 2055, 615))
-    desktop.click(*point(spread, 2040, 1800, 2055, 615))
-    report = wait_for(desktop, program, "TCRapport")
+    report = open_report(desktop, program, menu, "ThreeCards")
     window = desktop.settled_grab(report, "TCRapport.png")
     desktop.keep(window, keep)
 

@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (SCREEN, Desktop, check, crop, crop_difference, mean_colour, skip_unless_tools, step,
-                     trimmed_box, twips, wait_until)
+from desktop import (SCREEN, Desktop, check, check_ended, crop, crop_difference, mean_colour, skip_unless_tools,
+                     step, trimmed_box, twips, wait_until)
 
 binary, cards = sys.argv[1], sys.argv[2]
 keep = sys.argv[3] if len(sys.argv) > 3 else None
@@ -82,11 +82,5 @@ with Desktop() as desktop:
 
     step("Exit ends the program at once")
     desktop.click(*centre(menu, 240, 4920, 855, 855))
-    try:
-        code = program.wait(timeout=15)
-    except Exception:
-        code = None
-    if code != 0:
-        print(program.stdout.read())
-    check(code == 0, "exit code 0", code)
+    check_ended(program)
     print("PASS: start-up to main menu and Exit")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end scripts know of Veltrano's windows: their client sizes
-in pixels and the way from the start to the main menu."""
+in pixels, the way from the start to the main menu and on to a report."""
 
 from desktop import mean_colour, twips, wait_until
 
@@ -52,3 +52,22 @@ def open_main_menu(desktop, program):
     desktop.click(*point(identifier, 2160, 1200, 975, 615))
     desktop.click(*point(identifier, 3480, 600, 2895, 1095))
     return wait_for(desktop, program, "MainMenu")
+
+
+# The way from the main menu to a spread's report, places in twips: the
+# menu's button, the spread window's Pick Your Cards and Reading Report, and
+# the report window.
+SPREADS = {
+    "ThreeCards": ((3000, 4200, 1695, 2535), (2040, 600, 2055, 615), (2040, 1800, 2055, 615), "TCRapport"),
+    "CelticCross": ((4800, 4200, 1695, 2535), (5520, 6120, 2055, 615), (5520, 7320, 2055, 615), "CCRapport"),
+}
+
+
+def open_report(desktop, program, menu, spread):
+    """From the main menu: the spread window, a deal, and its report."""
+    button, pick, report, report_window = SPREADS[spread]
+    desktop.click(*point(menu, *button))
+    window = wait_for(desktop, program, spread)
+    desktop.click(*point(window, *pick))
+    desktop.click(*point(window, *report))
+    return wait_for(desktop, program, report_window)

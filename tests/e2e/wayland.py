@@ -21,7 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import SKIP, Desktop, check, fail, step, wait_until
+from desktop import SKIP, Desktop, check, check_ended, fail, step, wait_until
 from veltrano import SIZES
 
 binary, mode = sys.argv[1], sys.argv[2]
@@ -168,11 +168,7 @@ def natively(weston):
     step("the red square's question, answered Yes, ends the program")
     press(menu, "End the program")
     press(window("Exit???"), "Yes")
-    try:
-        code = program.wait(timeout=15)
-    except subprocess.TimeoutExpired:
-        code = None
-    check(code == 0, "exit code 0", code)
+    check_ended(program)
     output = program.stdout.read()
     check("xcb" not in output.lower(), "no word of X11 from the program", output.strip())
     launcher.terminate()

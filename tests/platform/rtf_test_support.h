@@ -31,8 +31,21 @@ inline QTextBlock blockAt(const QTextDocument& document, int paragraph)
     return document.findBlockByNumber(paragraph - 1);
 }
 
+// A character format as "<flags><points>" with flags b, i, u: "bi11".
+inline QString tag(const QTextCharFormat& format)
+{
+    QString result;
+    if (format.fontWeight() >= QFont::Bold)
+        result += 'b';
+    if (format.fontItalic())
+        result += 'i';
+    if (format.fontUnderline())
+        result += 'u';
+    return result + QString::number(format.fontPointSize());
+}
+
 // The runs of a block from `from` on, adjacent equal formats merged, each as
-// "<flags><points>|<text>" with flags b, i, u: "bi11|bold italic".
+// "<tag>|<text>": "bi11|bold italic".
 inline QStringList runs(const QTextBlock& block, int from = 0)
 {
     QStringList result;
@@ -42,21 +55,13 @@ inline QStringList runs(const QTextBlock& block, int from = 0)
         const int start = std::max(0, from - (fragment.position() - block.position()));
         if (start >= fragment.length())
             continue;
-        const QTextCharFormat format = fragment.charFormat();
-        QString tag;
-        if (format.fontWeight() >= QFont::Bold)
-            tag += 'b';
-        if (format.fontItalic())
-            tag += 'i';
-        if (format.fontUnderline())
-            tag += 'u';
-        tag += QString::number(format.fontPointSize());
+        const QString formatTag = tag(fragment.charFormat());
         const QString text = fragment.text().mid(start);
-        if (tag == lastTag)
+        if (formatTag == lastTag)
             result.last() += text;
         else
-            result << tag + '|' + text;
-        lastTag = tag;
+            result << formatTag + '|' + text;
+        lastTag = formatTag;
     }
     return result;
 }

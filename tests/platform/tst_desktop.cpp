@@ -3,6 +3,8 @@
 // manager, the order of a question's buttons under any theme, and the keys
 // that press a focused button.
 
+#include "platform_support.h"
+
 #include "platform/controls.h"
 #include "platform/exit_confirmation.h"
 #include "platform/form.h"
@@ -17,7 +19,6 @@
 #include <QStyleFactory>
 #include <QToolButton>
 #include <QtTest>
-#include <algorithm>
 
 namespace {
 
@@ -28,47 +29,6 @@ public:
     {
     }
 };
-
-// Answers the next question with a key, and records its buttons left to right.
-struct Question {
-    bool asked = false;
-    QStringList buttons;
-};
-
-void answerNext(Question& seen, Qt::Key key, int triesLeft = 200)
-{
-    QTimer::singleShot(0, [&seen, key, triesLeft] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                answerNext(seen, key, triesLeft - 1);
-            return;
-        }
-        seen.asked = true;
-        QList<QAbstractButton*> buttons = box->buttons();
-        std::sort(buttons.begin(), buttons.end(),
-                  [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-        for (QAbstractButton* button : buttons)
-            seen.buttons << button->text().remove('&');
-        if (key == Qt::Key_N)
-            buttons[1]->click();
-        else
-            QTest::keyClick(box, key);
-    });
-}
-
-// Sends a close request as a window manager does, in an event loop of its
-// own; true when the program ended.
-bool requestClose(QWidget& window)
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] {
-        window.close();
-        if (loop.isRunning())
-            loop.exit(-1);
-    });
-    return loop.exec() == 0;
-}
 
 // A theme that lays out dialog buttons as another desktop does.
 class ButtonLayoutStyle : public QProxyStyle {
@@ -95,15 +55,7 @@ class TestDesktop : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        // Ending the program stops every loop until the application's own
-        // loop has started again.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-        platform::destroyAllForms();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { uitest::freshWindows(); }
 
     void closeRequest_data()
     {
@@ -161,10 +113,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QPointer<platform::Form> watched(window);
 
-        Question seen;
-        if (answer)
-            answerNext(seen, Qt::Key(answer));
-        const bool programEnded = requestClose(*window);
+        // N stands for the No button.
+        uitest::Question seen;
+        if (answer == Qt::Key_N)
+            uitest::answerNextQuestion(seen, QStringLiteral("No"));
+        else if (answer)
+            uitest::answerNextQuestion(seen, answer);
+        // A close request as the window manager sends it.
+        const bool programEnded = uitest::runUntilProgramEnds([window] { window->close(); }) == 0;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         QCOMPARE(seen.asked, asked);
@@ -205,8 +161,8 @@ private slots:
 
         const QString before = QApplication::style()->name(); // setStyle deletes it
         QApplication::setStyle(new ButtonLayoutStyle(layout));
-        Question seen;
-        answerNext(seen, Qt::Key_Escape);
+        uitest::Question seen;
+        uitest::answerNextQuestion(seen, Qt::Key_Escape);
         const platform::Answer answer = platform::messageBox("Sure?", platform::Buttons(buttons), "Title");
         QApplication::setStyle(QStyleFactory::create(before));
 

@@ -58,18 +58,6 @@ QStringList cardsDocument()
     return paragraphs;
 }
 
-QString tag(const QTextCharFormat& format)
-{
-    QString result;
-    if (format.fontWeight() >= QFont::Bold)
-        result += 'b';
-    if (format.fontItalic())
-        result += 'i';
-    if (format.fontUnderline())
-        result += 'u';
-    return result + QString::number(format.fontPointSize());
-}
-
 const QString kBulletTab = QStringLiteral("\u2022\t");
 
 } // namespace

@@ -6,13 +6,16 @@
 
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
+#include "deck/spreads.h"
 
 #include <array>
 #include <cstdint>
 
+class CCRapport;
+
 namespace uitest {
 
-using CelticCards = std::array<std::int16_t, 10>;
+using CelticCards = std::array<std::int16_t, deck::kCelticCrossPositions>;
 
 // The five cards whose report names differ from their draw names come first.
 inline constexpr CelticCards kRenamedFirst{16, 18, 19, 21, 49, 1, 35, 44, 60, 77};
@@ -26,7 +29,10 @@ inline void layCelticCross(const CelticCards& cards)
         CardNames[i] = std::string(row.drawName);
         CardImages[i] = row.image;
     }
-    LastPosition = 9;
+    LastPosition = deck::kCelticCrossPositions - 1;
 }
+
+// The reading window shown and its report opened the way the user does.
+CCRapport& openCelticReport();
 
 } // namespace uitest

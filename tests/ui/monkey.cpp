@@ -5,11 +5,13 @@
 #include "ui_support.h"
 
 #include "deck/random_source.h"
+#include "platform/announcer.h"
 #include "platform/form.h"
 #include "platform/registry.h"
 #include "shell/omvelis_form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -22,6 +24,10 @@ namespace monkey {
 namespace {
 
 constexpr std::size_t kTraceLength = 30;
+
+// With a screen reader listening, how often the user stops to hear what the
+// windows say (a window says its text once it has been quiet for a moment).
+constexpr int kListenInN = 8;
 
 // Controls the monkey presses seldom: ending the program restarts it from the
 // start-up window, and a printout renders its pages at paper resolution,
@@ -59,11 +65,6 @@ constexpr KeyName kKeys[] = {
     {Qt::Key_A, "A"},
     {Qt::Key_7, "7"},
 };
-
-QString plain(QString text)
-{
-    return text.remove('&');
-}
 
 QString nameOf(const QWidget* widget)
 {
@@ -231,6 +232,11 @@ bool Monkey::step()
     answerer_->stop();
     current_ = nullptr;
     settle();
+    if (QAccessible::isActive() && chance(kListenInN)) {
+        QTest::qWait(platform::Announcer::kQuietMs * 3 / 2);
+        ++figures_.listens;
+        settle();
+    }
 
     trace_.push_back(action.describe());
     if (trace_.size() > kTraceLength)
@@ -343,16 +349,7 @@ void Monkey::actOn(Action& action, QWidget* window)
 
 void Monkey::answer(QMessageBox* box)
 {
-    Question question;
-    question.title = box->windowTitle();
-    question.text = box->text();
-    QList<QAbstractButton*> buttons = box->buttons();
-    std::sort(buttons.begin(), buttons.end(),
-              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
-    for (QAbstractButton* button : buttons)
-        question.buttons << plain(button->text());
-    if (box->defaultButton())
-        question.defaultButton = plain(box->defaultButton()->text());
+    Question question{uitest::questionShown(box), {}, false};
 
     // Mostly No, Cancel or Escape; now and then Yes to the exit question,
     // which ends the program, or Return, which answers the default button.
@@ -374,8 +371,8 @@ void Monkey::answer(QMessageBox* box)
         QTest::keyClick(box, question.answer == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
         return;
     }
-    for (QAbstractButton* button : buttons) {
-        if (plain(button->text()) == question.answer) {
+    for (QAbstractButton* button : box->buttons()) {
+        if (uitest::plain(button->text()) == question.answer) {
             button->click();
             return;
         }

@@ -5,6 +5,8 @@
 // action after another on whatever windows and controls are on screen, and
 // after each action a check of the rules the program always keeps.
 
+#include "platform_support.h"
+
 #include "platform/window_printing.h"
 
 #include <QPointer>
@@ -25,11 +27,7 @@ class QWidget;
 namespace monkey {
 
 // A modal question the program asked during an action, and how it was answered.
-struct Question {
-    QString title;
-    QString text;
-    QStringList buttons; // left to right, mnemonics stripped
-    QString defaultButton;
+struct Question : uitest::Question {
     QString answer; // the button clicked or the key pressed
     bool yes = false;
 };
@@ -73,6 +71,7 @@ struct Figures {
     int pagesPrinted = 0;
     int printFailures = 0;
     int closes = 0;
+    int listens = 0;                  // pauses to hear what the windows say
     std::map<QString, int> visits;    // actions by window
     std::map<QString, int> dealsBy;   // deals by spread window
     std::map<QString, int> questions; // questions answered, by title

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "monkey_rules.h"
 
+#include "reading_support.h"
+
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
 #include "deck/sign_catalogue.h"
@@ -40,6 +42,7 @@ const QStringList kMainLine{"OmvelisForm", "Significateur", "MainMenu",
 const QStringList kPrintPages{"CCPrintAll", "CCPrintAll2", "CCPrintAll3"};
 
 using platform::text;
+using uitest::lastPositionOf;
 
 // Closing a window without a caption through the window manager asks
 // whether to end the program.
@@ -57,12 +60,6 @@ const deck::CardRow& row(std::int16_t card)
 bool isSpread(const QString& window)
 {
     return window == "OneCard" || window == "ThreeCards" || window == "CelticCross";
-}
-
-// The highest position each spread window deals.
-int lastPositionOf(const QString& window)
-{
-    return window == "OneCard" ? 0 : window == "ThreeCards" ? 2 : 9;
 }
 
 QString printMessage(platform::PrintResult result)

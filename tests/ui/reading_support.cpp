@@ -6,6 +6,7 @@
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
 #include "deck/random_source.h"
+#include "deck/spreads.h"
 #include "platform/picture_box.h"
 #include "platform/registry.h"
 #include "platform/text.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <map>
 
 namespace uitest {
 namespace {
@@ -50,12 +52,17 @@ template <class T> QList<T> entries(const std::array<T, Module1::kStateEntries>&
 
 } // namespace
 
+void chooseTheTower()
+{
+    Module1::SignIndex = 16;
+    Module1::SignInfo();
+}
+
 void startAtMainMenu()
 {
     freshProgram();
     lastSpread().clear();
-    Module1::SignIndex = 16;
-    Module1::SignInfo();
+    chooseTheTower();
     deck::RandomSource& random = deck::drawRandomSource();
     random.setState(20240611);
     random.setTimer([tick = std::uint64_t(1)]() mutable { return tick++; });
@@ -92,6 +99,21 @@ bool play(const QString& steps)
             return false;
     }
     return true;
+}
+
+int lastPositionOf(const QString& window)
+{
+    static const std::map<QString, int> kPositions{
+        {"OneCard", deck::kOneCardPositions},         {"OCRapport", deck::kOneCardPositions},
+        {"ThreeCards", deck::kThreeCardPositions},    {"TCRapport", deck::kThreeCardPositions},
+        {"CelticCross", deck::kCelticCrossPositions}, {"CCRapport", deck::kCelticCrossPositions},
+    };
+    const auto found = kPositions.find(window);
+    if (found == kPositions.end()) {
+        qWarning("%s deals no spread", qPrintable(window));
+        return -1;
+    }
+    return found->second - 1;
 }
 
 QWidget* currentSpread()

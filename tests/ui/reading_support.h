@@ -13,9 +13,16 @@ class QWidget;
 
 namespace uitest {
 
+// The Tower chosen as Identifier, as the Identifier window leaves it.
+void chooseTheTower();
+
 // A fresh program at the main menu, The Tower chosen as Identifier, and a draw
 // that repeats from run to run.
 void startAtMainMenu();
+
+// The last position a spread deals, by its window or its report's
+// ("OneCard", "TCRapport"): one less than the positions it has.
+int lastPositionOf(const QString& window);
 
 // Clicks through the program, one letter a click: '1' One Card Reading and
 // '3' Three Card Reading on the main menu; 'p' Pick Your Cards, 'm' Main Menu

@@ -69,13 +69,6 @@ struct Messages {
     }
 };
 
-CCRapport& openReport()
-{
-    platform::form<CelticCross>().show();
-    platform::form<CelticCross>().Command3->click();
-    return *platform::existingForm<CCRapport>();
-}
-
 // The name and description of each of the ten slots, page 1 then page 2.
 QStringList printedCards()
 {
@@ -117,7 +110,7 @@ private slots:
     void threePagesInOrder()
     {
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         report.UpCom->click();
         Printer printer;
         report.PrintCommand1->click();
@@ -151,7 +144,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QRect, twips);
         Printer printer;
-        openReport().PrintCommand1->click();
+        uitest::openCelticReport().PrintCommand1->click();
         QWidget* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             window = top->objectName() == page ? top : window;
@@ -176,7 +169,7 @@ private slots:
         if (dealt)
             uitest::layCelticCross(cards);
         Printer printer;
-        openReport().PrintCommand1->click();
+        uitest::openCelticReport().PrintCommand1->click();
         QCOMPARE(printedCards(), catalogueEntries(cards));
         if (dealt) {
             QCOMPARE(printedCards().first(), QString("Tower"));
@@ -191,7 +184,7 @@ private slots:
         Module1::SignImage = 5;
         Module1::SignDescription.clear();
         Printer printer;
-        openReport().PrintCommand1->click();
+        uitest::openCelticReport().PrintCommand1->click();
         auto* page = platform::existingForm<CCPrintAll3>();
         QCOMPARE(page->SignLabel->text(), QString("The Moon"));
         QCOMPARE(page->CCSignPicture->imageNumber(), 18);
@@ -205,7 +198,7 @@ private slots:
     void laterPrintRepeatsTheFirst()
     {
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         Printer first;
         report.PrintCommand1->click();
         const QList<platform::PrintedPage> firstPages = first.pages;
@@ -227,7 +220,7 @@ private slots:
         Printer printer;
         printer.answer = platform::PrintResult::NoPrinter;
         Messages messages;
-        openReport().PrintCommand1->click();
+        uitest::openCelticReport().PrintCommand1->click();
         QCOMPARE(messages.texts, QStringList{"The report could not be printed: no printer is available."});
         QCOMPARE(printer.windows(), QStringList{"CCPrintAll"});
         QVERIFY(!printer.pageOnScreen);

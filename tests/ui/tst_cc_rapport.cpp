@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "celtic_fixture.h"
+#include "reading_support.h"
 #include "ui_support.h"
 
 #include "deck/card_catalogue.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using platform::backColor;
-
-// The reading window, dealt, and its report opened the way the user does.
-CCRapport& openReport()
-{
-    platform::form<CelticCross>().show();
-    platform::form<CelticCross>().Command3->click();
-    return *platform::existingForm<CCRapport>();
-}
 
 // "U" presses the up arrow, "D" the down arrow.
 void step(CCRapport& report, const QString& steps)
@@ -59,8 +52,7 @@ private slots:
     void init()
     {
         uitest::freshProgram();
-        Module1::SignIndex = 16;
-        Module1::SignInfo();
+        uitest::chooseTheTower();
     }
 
     // The diagram is the cross and a column read from the bottom up; each
@@ -77,7 +69,7 @@ private slots:
     void diagramAndTitles()
     {
         QFETCH(int, position);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         const QString number = QString::number(position + 1);
         QLabel* numberBox = report.SSPanel1->findChild<QLabel*>("Label" + number);
         QLabel* titleLabel = report.SSPanel1->findChild<QLabel*>("Rep" + number);
@@ -87,7 +79,7 @@ private slots:
 
     void panelAndRightPart()
     {
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         QCOMPARE(report.windowTitle(), QString("Report on Celtic Cross Reading"));
         QCOMPARE(report.size(), QSize(614, 429));
         // Box 2 lies across the middle of box 1 and is drawn over it.
@@ -107,7 +99,7 @@ private slots:
     {
         QFETCH(bool, up);
         QFETCH(QString, says);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         QPushButton* arrow = up ? report.UpCom : report.DownCom;
         QVERIFY(arrow->text().isEmpty());
         QVERIFY(!arrow->icon().isNull());
@@ -149,7 +141,7 @@ private slots:
         QFETCH(QString, boxes);
         QFETCH(QString, titles);
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         step(report, steps);
         verifyShows(report, position);
 
@@ -167,7 +159,7 @@ private slots:
     void namesAreDrawNames()
     {
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         QCOMPARE(report.CardNameLabel->text(), QString("The Tower"));
         QCOMPARE(report.Picture2->accessibleName(), QString("The Tower"));
         step(report, "UUUU");
@@ -184,7 +176,7 @@ private slots:
         CelticCross& reading = platform::form<CelticCross>();
         reading.show();
         reading.Command1->click();
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         const QString earlierCard = report.CardNameLabel->text();
         const int earlierImage = report.Picture2->imageNumber();
 
@@ -228,7 +220,7 @@ private slots:
             Module1::LastPosition = 0;
             Module1::DrawCards(Module1::LastPosition);
         }
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         step(report, steps);
         QCOMPARE(report.Picture2->imageNumber(), int(deck::kCardBackImage));
         QVERIFY(!report.Picture2->shownPicture().isNull());
@@ -241,7 +233,7 @@ private slots:
     void openingAgainOnlyBringsItForward()
     {
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         step(report, "UU");
         report.move(5, 5);
         platform::existingForm<CelticCross>()->Command3->click();
@@ -253,7 +245,7 @@ private slots:
     void closeBoxDestroysIt()
     {
         uitest::layCelticCross(uitest::kRenamedFirst);
-        CCRapport& report = openReport();
+        CCRapport& report = uitest::openCelticReport();
         step(report, "UU");
         QPointer<CCRapport> closed = &report;
         QVERIFY(report.close());
@@ -261,7 +253,7 @@ private slots:
         QVERIFY(closed.isNull());
         QCOMPARE(uitest::visibleWindows(), QStringList{"CelticCross"});
 
-        CCRapport& again = openReport();
+        CCRapport& again = uitest::openCelticReport();
         verifyShows(again, 0);
         QCOMPARE(backColor(again.numberBox(2)), platform::kWhite);
         QCOMPARE(backColor(again.title(1)), platform::kButtonFace);

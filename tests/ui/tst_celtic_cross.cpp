@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "celtic_fixture.h"
+#include "reading_support.h"
 #include "ui_support.h"
 
 #include "deck/card_catalogue.h"
@@ -62,8 +63,7 @@ private slots:
     void init()
     {
         uitest::freshProgram();
-        Module1::SignIndex = 16;
-        Module1::SignInfo();
+        uitest::chooseTheTower();
     }
 
     // Each position has its slot and its name label; a deal fills both and

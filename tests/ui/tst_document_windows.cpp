@@ -65,12 +65,7 @@ public:
     DarkTheme()
         : saved_(QApplication::palette())
     {
-        QPalette dark = saved_;
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(uitest::darkPalette());
     }
     ~DarkTheme() { QApplication::setPalette(saved_); }
     DarkTheme(const DarkTheme&) = delete;

@@ -111,13 +111,14 @@ private slots:
             questions << QString("%1 %2").arg(title).arg(count);
         say(QString("monkey: %1 deals, %2 pages printed, %3 print failures, %4 closes (close box or window "
                     "manager), %5 program ends and "
-                    "restarts; questions answered: %6")
+                    "restarts, %7 pauses to listen; questions answered: %6")
                 .arg(figures.deals)
                 .arg(figures.pagesPrinted)
                 .arg(figures.printFailures)
                 .arg(figures.closes)
                 .arg(figures.restarts)
-                .arg(questions.join(", ")));
+                .arg(questions.join(", "))
+                .arg(figures.listens));
         // A run of the full length reaches all of the program; a short one,
         // such as the run under valgrind, may miss a rarely reached part.
         if (actions >= kDefaultActions)

@@ -4,18 +4,9 @@
 #include "ui_support.h"
 
 #include "platform/colours.h"
-#include "platform/registry.h"
 #include "platform/window_printing.h"
 #include "readings/celtic_cross.h"
-#include "readings/one_card.h"
-#include "readings/significateur.h"
-#include "readings/three_cards.h"
-#include "reports/cc_print_pages.h"
 #include "reports/cc_rapport.h"
-#include "shell/about.h"
-#include "shell/document_windows.h"
-#include "shell/main_menu.h"
-#include "shell/omvelis_form.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -31,35 +22,6 @@
 
 namespace {
 
-// A dark scheme as desktop themes make them: light text on dark grey.
-QPalette darkPalette()
-{
-    QPalette dark;
-    const QColor window(50, 50, 50);
-    const QColor base(30, 30, 30);
-    const QColor text(230, 230, 230);
-    for (auto [role, colour] : {std::pair{QPalette::Window, window},
-                                {QPalette::WindowText, text},
-                                {QPalette::Base, base},
-                                {QPalette::AlternateBase, window},
-                                {QPalette::Text, text},
-                                {QPalette::Button, QColor(60, 60, 60)},
-                                {QPalette::ButtonText, text},
-                                {QPalette::BrightText, QColor(Qt::white)},
-                                {QPalette::ToolTipBase, window},
-                                {QPalette::ToolTipText, text},
-                                {QPalette::PlaceholderText, QColor(140, 140, 140)},
-                                {QPalette::Light, QColor(90, 90, 90)},
-                                {QPalette::Midlight, QColor(75, 75, 75)},
-                                {QPalette::Mid, QColor(40, 40, 40)},
-                                {QPalette::Dark, QColor(20, 20, 20)},
-                                {QPalette::Shadow, QColor(Qt::black)},
-                                {QPalette::Highlight, QColor(42, 130, 218)},
-                                {QPalette::HighlightedText, QColor(Qt::white)}})
-        dark.setColor(role, colour);
-    return dark;
-}
-
 QPalette lightPalette()
 {
     return QApplication::style()->standardPalette();
@@ -69,17 +31,17 @@ enum class Scheme { Light, Dark };
 
 QPalette paletteOf(Scheme scheme)
 {
-    return scheme == Scheme::Dark ? darkPalette() : lightPalette();
+    return scheme == Scheme::Dark ? uitest::darkPalette() : lightPalette();
 }
 
 // How to bring each window on screen with something in it.
 using Opener = std::function<QWidget*()>;
 
-template <class T> QWidget* shown()
+QWidget* shown(const QString& name)
 {
-    T& window = platform::form<T>();
-    window.show();
-    return &window;
+    QWidget* window = uitest::window(name);
+    window->show();
+    return window;
 }
 
 QWidget* spreadAfter(const QString& steps)
@@ -102,17 +64,11 @@ QWidget* reportAfter(const QString& steps, const char* report)
     return nullptr;
 }
 
-void chooseTower()
-{
-    Module1::SignIndex = 16;
-    Module1::SignInfo();
-}
-
 QWidget* celticReport()
 {
-    chooseTower();
+    uitest::chooseTheTower();
     uitest::layCelticCross(uitest::kRenamedFirst);
-    auto* report = static_cast<CCRapport*>(shown<CCRapport>());
+    auto* report = static_cast<CCRapport*>(shown("CCRapport"));
     // Two steps on: a red box and a white title, a grey title left behind,
     // and plain system-coloured titles beside them.
     report->UpCom->click();
@@ -120,39 +76,38 @@ QWidget* celticReport()
     return report;
 }
 
-template <class Page> QWidget* printPage()
+QWidget* printPage(const QString& name)
 {
-    chooseTower();
+    uitest::chooseTheTower();
     uitest::layCelticCross(uitest::kRenamedFirst);
-    return shown<Page>();
+    return shown(name);
 }
 
 const std::map<QString, Opener>& openers()
 {
-    static const std::map<QString, Opener> table{
-        {"OmvelisForm", shown<OmvelisForm>},
-        {"Significateur", shown<Significateur>},
-        {"MainMenu", shown<MainMenu>},
-        {"OneCard", [] { return spreadAfter("1p"); }},
-        {"ThreeCards", [] { return spreadAfter("3p"); }},
-        {"CelticCross",
-         [] {
-             chooseTower();
-             auto* spread = static_cast<CelticCross*>(shown<CelticCross>());
-             spread->Command1->click();
-             return static_cast<QWidget*>(spread);
-         }},
-        {"OCRapport", [] { return reportAfter("1pr", "OCRapport"); }},
-        {"TCRapport", [] { return reportAfter("3pr", "TCRapport"); }},
-        {"CCRapport", celticReport},
-        {"CCPrintAll", printPage<CCPrintAll>},
-        {"CCPrintAll2", printPage<CCPrintAll2>},
-        {"CCPrintAll3", printPage<CCPrintAll3>},
-        {"LectureDesc", shown<LectureDesc>},
-        {"HistoireDesc", shown<HistoireDesc>},
-        {"CartesDesc", shown<CartesDesc>},
-        {"About", shown<About>},
-    };
+    static const std::map<QString, Opener> table = [] {
+        std::map<QString, Opener> openers{
+            {"OneCard", [] { return spreadAfter("1p"); }},
+            {"ThreeCards", [] { return spreadAfter("3p"); }},
+            {"CelticCross",
+             [] {
+                 uitest::chooseTheTower();
+                 auto* spread = static_cast<CelticCross*>(shown("CelticCross"));
+                 spread->Command1->click();
+                 return static_cast<QWidget*>(spread);
+             }},
+            {"OCRapport", [] { return reportAfter("1pr", "OCRapport"); }},
+            {"TCRapport", [] { return reportAfter("3pr", "TCRapport"); }},
+            {"CCRapport", celticReport},
+        };
+        // The windows that show what they show as soon as they are made.
+        for (const QString name : {"OmvelisForm", "Significateur", "MainMenu", "LectureDesc", "HistoireDesc",
+                                   "CartesDesc", "About"})
+            openers.emplace(name, [name] { return shown(name); });
+        for (const QString page : {"CCPrintAll", "CCPrintAll2", "CCPrintAll3"})
+            openers.emplace(page, [page] { return printPage(page); });
+        return openers;
+    }();
     return table;
 }
 
@@ -275,7 +230,7 @@ private slots:
         QTest::addColumn<uint>("fore");
         QTest::addColumn<QColor>("shownBack");
         QTest::addColumn<QColor>("shownFore");
-        const QPalette dark = darkPalette();
+        const QPalette dark = uitest::darkPalette();
         const QPalette light = lightPalette();
         const auto d = int(Scheme::Dark);
         const auto l = int(Scheme::Light);
@@ -411,7 +366,7 @@ private slots:
         const QImage onLight = platform::renderWindow(light).image(platform::kScreenDpi);
 
         uitest::freshProgram();
-        QApplication::setPalette(darkPalette());
+        QApplication::setPalette(uitest::darkPalette());
         QWidget* dark = opened(window);
         QVERIFY(dark);
         const std::map<QString, Shown> onScreen = textControls(dark);

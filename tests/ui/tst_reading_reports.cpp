@@ -32,11 +32,6 @@ QString opener(const QString& name)
     return name == "OCRapport" ? "1r" : "3r";
 }
 
-int lastPositionOf(const QString& name)
-{
-    return name == "OCRapport" ? 0 : 2;
-}
-
 QString cardDescription(int card)
 {
     return platform::text(deck::cardRow(std::int16_t(card)).description);
@@ -130,13 +125,13 @@ private slots:
         QVERIFY(uitest::play(opener(name)));
         QWidget* window = report(name);
         QVERIFY(window && window->isVisible());
-        const int positions = lastPositionOf(name) + 1;
+        const int positions = uitest::lastPositionOf(name) + 1;
         const uitest::ReportText expected{QStringList(positions, QString()) << "The Tower",
                                           QStringList(positions, cardDescription(0))
                                               << QString::fromStdString(Module1::SignDescription)};
         QCOMPARE(uitest::reportShows(window), expected);
         QVERIFY(!Module1::SignDescription.empty());
-        QCOMPARE(int(Module1::LastPosition), lastPositionOf(name));
+        QCOMPARE(int(Module1::LastPosition), uitest::lastPositionOf(name));
 
         // The descriptions wrap within their width.
         auto* description = window->findChild<QLabel*>("SignDescriptionLabel");
@@ -163,7 +158,7 @@ private slots:
         QFETCH(QStringList, emptyNames);
         QVERIFY(uitest::play(steps));
         const uitest::ReportText shown = uitest::reportShows(report(name));
-        QCOMPARE(shown, uitest::expectedReport(lastPositionOf(name)));
+        QCOMPARE(shown, uitest::expectedReport(uitest::lastPositionOf(name)));
         QCOMPARE(shown.names[0], QString::fromStdString(Module1::CardNames[0]));
         QVERIFY(!shown.names[0].isEmpty());
         // Positions a One Card deal leaves alone: no name, card 0's description.
@@ -194,7 +189,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, first);
         QFETCH(QString, newDeal);
-        const int last = lastPositionOf(name);
+        const int last = uitest::lastPositionOf(name);
         QVERIFY(uitest::play(first));
         QPointer<QWidget> window = report(name);
         const uitest::ReportText firstReading = uitest::expectedReport(last);

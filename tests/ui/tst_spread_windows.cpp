@@ -26,11 +26,6 @@ QWidget* openSpread(const QString& window)
     return uitest::play(window == "OneCard" ? "1" : "3") ? uitest::currentSpread() : nullptr;
 }
 
-int lastPositionOf(const QString& window)
-{
-    return window == "OneCard" ? 0 : 2;
-}
-
 } // namespace
 
 class TestSpreadWindows : public QObject {
@@ -85,7 +80,7 @@ private slots:
         QWidget* spread = openSpread(window);
         QVERIFY(spread);
         QCOMPARE(Module1::DealCount, std::int16_t(0));
-        const int positions = lastPositionOf(window) + 1;
+        const int positions = uitest::lastPositionOf(window) + 1;
         const uitest::Slots backs{QList<int>(positions, 79), QStringList(positions, "Card back"),
                                   QStringList(positions, "Label1")};
         QCOMPARE(uitest::slotsOf(spread), backs);
@@ -103,7 +98,7 @@ private slots:
         QFETCH(QString, window);
         Module1::LastPosition = 9;
         QVERIFY(uitest::play(window == "OneCard" ? "1p" : "3p"));
-        const int last = lastPositionOf(window);
+        const int last = uitest::lastPositionOf(window);
         QCOMPARE(int(Module1::LastPosition), last);
         QCOMPARE(Module1::DealCount, std::int16_t(1));
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_support.h"
+#include "platform_support.h"
 
 #include "platform/image_list.h"
 #include "platform/picture_box.h"

@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A blind user's journey through Veltrano: keys alone, and Debian's screen
+reader Orca listening.
+
+The real program runs under Xvfb and openbox with the AT-SPI bus; the script
+presses keys with xdotool, as a user does, and after each key checks what Orca
+said against what the windows show, read through AT-SPI. It prints what was
+heard after every key. Run it inside a private D-Bus session:
+
+    dbus-run-session -- /usr/bin/python3 orca_journey.py VELTRANO_BINARY
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (AT_SPI_LAUNCHER, Desktop, check, fail, skip_unless_screen_reader, skip_unless_tools, step,
+                     wait_until)
+
+skip_unless_tools()
+skip_unless_screen_reader()
+from orca_speech import Orca, skip_unless_orca
+skip_unless_orca()
+from screen_reader import control, find_window, label_texts, text_of, window
+
+binary = sys.argv[1]
+CHOOSE = "Click here to choose the Identifier on the left......."
+TITLES = ["1 - Main Reason", "2 -Offsetting Card", "3 - Past Occurence", "4 - Present Situation", "5 - Direction",
+          "6 - Immediate Possibilities", "7 - Common Purpose", "8 - Atmosphere", "9 - Expectations",
+          "10 - Final Result"]
+THREE_TITLES = ["Present Situation", "The Past", "The Future"]
+
+
+# What the program should say, from what the windows show --------------------
+
+def words(text):
+    return " ".join(text.split())
+
+
+def sentence(text):
+    text = words(text)
+    return text if not text or text[-1] in ".!?" else text + "."
+
+
+def sentences(*parts):
+    return " ".join(sentence(part) for part in parts if words(part))
+
+
+def entry(heading, name, description=""):
+    """"Heading: name." and the description; without a heading or a name, the other alone."""
+    return sentences(heading + ": " + name if heading and name else heading or name, description)
+
+
+def keyword_words(line):
+    """The keyword line as words: no runs of asterisks, no underscores."""
+    return ", ".join(w for w in (words(part.replace("_", " ")) for part in re.split(r"\*+", line)) if w)
+
+
+# Keys and what is heard after them -------------------------------------------
+
+class Listener:
+    def __init__(self, desktop, orca):
+        self.desktop = desktop
+        self.orca = orca
+
+    def key(self, keys, until, what, timeout=20):
+        """Presses keys (xdotool names, one or several) and waits until what
+        Orca says after them satisfies `until`; then gives it a moment for
+        anything that follows. Returns the utterances, printed as heard."""
+        self.orca.mark()
+        self.desktop.run(["xdotool", "key", "--delay", "60"] + keys.split())
+        deadline = time.monotonic() + timeout
+        while not until(self.orca.heard()):
+            if time.monotonic() > deadline:
+                fail("Orca did not say %s after [%s]; it said %r" % (what, keys, self.orca.heard()))
+            time.sleep(0.05)
+        self.quiet()
+        heard = self.orca.heard()
+        print("   [%s] -> %s" % (keys, " | ".join(repr(u) for u in heard)), flush=True)
+        return heard
+
+    def quiet(self, still=0.5, longest=3.0):
+        """Waits until Orca has been silent for `still` seconds."""
+        deadline = time.monotonic() + longest
+        count, since = len(self.orca.utterances()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < still:
+            time.sleep(0.05)
+            now = len(self.orca.utterances())
+            if now != count:
+                count, since = now, time.monotonic()
+
+    def says(self, keys, wanted, what=None):
+        """Presses keys; Orca must say `wanted`, whole, as one utterance."""
+        heard = self.key(keys, lambda said: any(words(u) == wanted for u in said), what or repr(wanted))
+        return heard
+
+    def tab_to(self, name, key="Tab", role="push button", presses=12):
+        """Tabs until Orca names the control."""
+        target = "%s %s." % (name, role)
+        for _ in range(presses):
+            heard = self.key(key, lambda said: any(u.endswith(("button.", "image.", "text.", "label."))
+                                                   for u in said), "the next control")
+            if any(words(u) == target for u in heard):
+                return
+        fail("no '%s' reached with %s" % (target, key))
+
+
+def announced(heard, wanted):
+    return any(words(u) == wanted for u in heard)
+
+
+def labels(window_node):
+    """The window's labels in the order they were made: for these windows,
+    the order in which a reader takes them in."""
+    return label_texts(window_node)
+
+
+def card_names(spread, positions):
+    """The names a spread window shows for its positions, in position order."""
+    texts = labels(spread)
+    # The One Card window makes its Identifier first; the others their slots.
+    return texts[-positions:] if positions == 1 else texts[:positions]
+
+
+def spread_said(spread, positions, titles):
+    def said(heard):
+        names = card_names(spread, positions)
+        if "Label1" in names:
+            return False
+        return announced(heard, sentences(*(entry(t, n) for t, n in zip(titles or [""] * positions, names))))
+    return said
+
+
+def columns_said(title, count):
+    """The report of that title, of columns (heading, name, description), said left to right."""
+    def said(heard):
+        report = find_window(title)
+        if report is None:
+            return False
+        texts = labels(report)
+        if len(texts) < 3 * count:
+            return False
+        return announced(heard, sentences(*(entry(*texts[3 * i:3 * i + 3]) for i in range(count))))
+    return said
+
+
+# The journey -----------------------------------------------------------------
+
+with Desktop() as desktop:
+    desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
+    time.sleep(0.5)
+    with Orca(desktop) as orca:
+        ear = Listener(desktop, orca)
+        orca.mark()
+        # Started as a user starts it: Qt turns its accessibility on because a
+        # screen reader has said on the bus that it listens.
+        program = desktop.launch([binary])
+
+        step("the start-up window: its name, the focused picture, the credit line")
+        start = window("Veltrano", timeout=30)
+        credit = wait_until(lambda: [t for t in labels(start) if len(t.split()) > 5], "the credit line")[0]
+        deadline = time.monotonic() + 30
+        while not announced(orca.heard(), sentence(credit)):
+            if time.monotonic() > deadline:
+                fail("Orca did not say the credit line; it said %r" % orca.heard())
+            time.sleep(0.05)
+        ear.quiet()
+        print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()), flush=True)
+
+        step("Enter: the Identifier window says its instructions")
+        ear.tab_to("Enter")
+        heard = ear.key("space", lambda said: any("You must choose an Identifier" in u for u in said),
+                        "the instructions")
+        identifier = window("Choose the Identifier")
+        instructions = text_of(control(identifier, "text"))
+        check(announced(heard, sentence(instructions)), "the instructions as shown", heard)
+
+        step("Next Card and Back: the card now shown, its name and keywords as words")
+
+        def card_on_show():
+            names = [t for t in labels(identifier) if t]
+            return (names[0] if names else ""), text_of(control(identifier, "text"))
+
+        def shown_card_said(heard):
+            name, keywords = card_on_show()
+            return name and keywords.startswith("*") and announced(heard, sentences(name, keyword_words(keywords)))
+
+        ear.tab_to("Next Card")
+        ear.key("space", shown_card_said, "the card now shown")
+        ear.key("space", shown_card_said, "the card now shown")
+        ear.tab_to("Back", key="shift+Tab")
+        ear.key("space", shown_card_said, "the card now shown")
+        check(card_on_show()[0] == "Magician", "Back on the Magician", card_on_show()[0])
+
+        step("Next Card pressed five times quickly: the latest card, and nothing stale after it")
+        ear.tab_to("Next Card")
+        heard = ear.key("space space space space space",
+                        lambda said: card_on_show()[0] == "Lovers" and shown_card_said(said),
+                        "the fifth card after the Magician, the Lovers")
+        sign, keywords = card_on_show()
+        cards_said = [u for u in heard if re.match(r"^[A-Z][a-z].*\. [A-Z]{2,}", u)]
+        check(cards_said and words(cards_said[-1]) == sentences(sign, keyword_words(keywords)),
+              "the latest card said last (%s)" % sign, cards_said)
+        ear.tab_to(CHOOSE)
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+
+        step("the Readings document is read as it opens, as before")
+        ear.tab_to("Readings")
+        ear.key("space", lambda said: any(u.lstrip().startswith("READINGS") for u in said), "the document")
+        ear.key("alt+F4", lambda said: "Main Menu frame." in said, "the main menu again")
+
+        step("the One Card Reading: the Identifier, the card dealt, the report")
+        ear.tab_to("One Card Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        spread = window("One Card Reading")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(spread, 1, None), "the card dealt")
+        ear.tab_to("Reading Report", key="shift+Tab")
+        ear.key("space", columns_said("One Card Reading Report", 2), "the Identifier, then the card")
+        ear.key("alt+F4", lambda said: "One Card Reading frame." in said, "the One Card window again")
+        ear.tab_to("Main Menu")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+
+        step("the Three Card Reading: the three cards dealt with their titles, the report")
+        ear.tab_to("Three Card Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        spread = window("Three Card Reading")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(spread, 3, THREE_TITLES), "the three cards dealt")
+        ear.tab_to("Reading Report", key="shift+Tab")
+        ear.key("space", columns_said("Three Card Reading Report", 4),
+                "each position's title, card and description, then the Identifier")
+        ear.key("alt+F4", lambda said: "Three Card Reading frame." in said, "the Three Card window again")
+        ear.tab_to("Main Menu")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+
+        step("the Celtic Cross Reading: the ten cards dealt with their titles")
+        ear.tab_to("Celtic Cross Reading")
+        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+        cross = window("Celtic Cross Reading")
+        ear.tab_to("Pick Your Cards", key="shift+Tab")
+        ear.key("space", spread_said(cross, 10, TITLES), "the ten cards dealt in position order")
+        dealt = card_names(cross, 10)
+
+        step("its report: the first position on opening; the arrows say each position they step to")
+        ear.tab_to("Reading Report")
+        report_said = lambda said: any(words(u).startswith("1 - Main Reason: ") for u in said)
+        heard = ear.key("space", report_said, "the first position")
+        report = window("Report on Celtic Cross Reading")
+
+        def position_said(position, then=""):
+            """The position as the report shows it: its title, card and
+            description (and on opening, what follows them)."""
+            def said(heard):
+                texts = labels(report)
+                shown = texts[texts.index("Identifier Card") + 1]
+                description = text_of(control(report, "text"))
+                return shown == dealt[position] and announced(
+                    heard, sentences(entry(TITLES[position], shown, description), then))
+            return said
+
+        check(position_said(0, entry("Identifier Card", sign))(heard),
+              "the first position, then the Identifier, as the report shows them", heard)
+        ear.tab_to("Next position")
+        ear.key("space", position_said(1), "the second position")
+        ear.key("space", position_said(2), "the third position")
+        ear.tab_to("Previous position")
+        ear.key("space", position_said(1), "the second position again")
+
+        step("About: its lines on opening")
+        ear.key("alt+F4", lambda said: "Celtic Cross Reading frame." in said, "the Celtic Cross window again")
+        ear.tab_to("Main Menu", key="shift+Tab")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+        ear.tab_to("Info")
+        heard = ear.key("space", lambda said: any(u.startswith("Veltrano Version") for u in said), "About's lines")
+        lines = labels(window("About Veltrano"))
+        check(announced(heard, sentences(*lines)), "About's lines as shown", heard)
+        ear.tab_to("OK")
+        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu after OK")
+
+        step("Exit")
+        ear.tab_to("Exit")
+        desktop.run(["xdotool", "key", "space"])
+        try:
+            code = program.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "exit code 0", code)
+print("PASS: the journey heard through Orca")

@@ -1,0 +1,140 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Debian's screen reader, Orca, listening to the program for one test.
+
+Orca runs with a home, settings folders and preferences of its own, no speech
+server (it still logs every utterance), and is ended by its process id. What
+it said is read back from its debug log, one utterance a line:
+
+    SPEECH OUTPUT: 'Next Card push button.'
+
+The caller makes sure the AT-SPI bus and a D-Bus session are there."""
+
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import threading
+import tty
+
+from desktop import SKIP, fail, wait_until
+
+ORCA = "orca"
+# The utterance, then perhaps the voice's name and its settings: "{'family': ...}".
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*)?$", re.S)
+# Orca indents the further lines of a text that spans several.
+CONTINUED = " " * 18
+READY = "ORCA: Starting ATSPI registry."
+
+
+def skip_unless_orca():
+    if shutil.which(ORCA) is None:
+        print("SKIP: the screen reader Orca is not installed (Debian package orca)")
+        sys.exit(SKIP)
+    # Orca refuses to start beside another Orca of the same user, and the
+    # only way past that (--replace) ends the other one: that may be the
+    # user's own screen reader.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    if others.stdout.strip():
+        print("SKIP: another Orca runs for this user (pid %s); this test does not stop it"
+              % ", ".join(others.stdout.split()))
+        sys.exit(SKIP)
+
+
+class Orca:
+    """Orca for one test. Its debug log goes to a pseudo-terminal, which Orca
+    writes line by line (to a plain file it writes in blocks, so the last
+    utterance could wait there until the next ones came)."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.root = os.path.join(desktop.tmp, "orca")
+        self.process = None
+        self.lines = []
+        self.lock = threading.Lock()
+        self.read_up_to = 0
+
+    def __enter__(self):
+        folders = {name: os.path.join(self.root, name) for name in ("home", "config", "data", "cache", "prefs")}
+        for folder in folders.values():
+            os.makedirs(folder)
+        env = {
+            "HOME": folders["home"],
+            "XDG_CONFIG_HOME": folders["config"],
+            "XDG_DATA_HOME": folders["data"],
+            "XDG_CACHE_HOME": folders["cache"],
+            # Settings in memory: nothing reaches the desktop's own.
+            "GSETTINGS_BACKEND": "memory",
+            # No speech server: the log still has every utterance.
+            "SPEECHD_CMD": "/bin/false",
+        }
+        # Our end of the terminal stays open until Orca has ended: reading a
+        # terminal nobody holds open fails.
+        self.master, self.slave = pty.openpty()
+        tty.setraw(self.slave)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        self.process = self.desktop.launch([ORCA, "--debug-file", os.ttyname(self.slave),
+                                            "--user-prefs", folders["prefs"]], env)
+        wait_until(lambda: self.said(READY) or self.process.poll() is not None, "Orca to start", timeout=60)
+        if self.process.poll() is not None:
+            fail("Orca ended at once: " + self.process.stdout.read()[-2000:])
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if self.process is not None:
+            os.close(self.slave)
+            self.reader.join(timeout=5)
+            os.close(self.master)
+        return False
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return  # Orca has ended
+            if not chunk:
+                return
+            pending += chunk
+            *whole, pending = pending.split(b"\n")
+            with self.lock:
+                self.lines.extend(line.decode("utf-8", "replace") for line in whole)
+
+    def log(self):
+        with self.lock:
+            return list(self.lines)
+
+    def said(self, text):
+        return any(text in line for line in self.log())
+
+    def utterances(self):
+        """Everything said so far, in order."""
+        lines = []
+        for line in self.log():
+            if line.startswith(CONTINUED) and lines:
+                lines[-1] += "\n" + line[len(CONTINUED):]
+            else:
+                lines.append(line)
+        said = []
+        for line in lines:
+            found = UTTERANCE.search(line)
+            if found:
+                said.append(found.group(1))
+        return said
+
+    def mark(self):
+        """From here on, heard() starts after what was said so far."""
+        self.read_up_to = len(self.utterances())
+
+    def heard(self):
+        return self.utterances()[self.read_up_to:]
