@@ -8,8 +8,9 @@ usage: bench.py BUILD_DIR [--runs N] [--no-readme]
 
 - start: the floor (a bare Qt program with the same 79 pictures) and
   Veltrano's start, in turns, RUNS times each after one warm-up run each,
-  offscreen and under Xvfb with openbox; wall time from just before the
-  process is started to its window painted, and peak resident memory;
+  offscreen and under Xvfb with no window manager, openbox, mutter and KWin;
+  wall time from just before the process is started to its window painted,
+  and peak resident memory;
 - in-process: the image list against bare decoding, a Celtic Cross deal to
   its window painted, one step of the report, the three print pages
   recorded for paper, and (with a private CUPS queue, as root) the three pages printed.
@@ -28,11 +29,20 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from desktop import Desktop, Scheduler, printing_unavailable  # noqa: E402
+from desktop import KWIN, MUTTER, OPENBOX, Desktop, Scheduler, printing_unavailable  # noqa: E402
 
 README = os.path.join(HERE, "README.md")
 BEGIN, END = "<!-- figures: begin -->", "<!-- figures: end -->"
 TIMEOUT = 60.0
+
+# The X11 desktops the start is measured under: a bare X server, and the
+# window managers most users have (mutter and KWin talk on the session bus).
+DESKTOPS = [
+    ("Xvfb, no window manager", None, {}, False),
+    ("Xvfb + openbox", OPENBOX, {}, False),
+    ("Xvfb + mutter", MUTTER, {"XDG_CURRENT_DESKTOP": "GNOME"}, True),
+    ("Xvfb + KWin", KWIN, {"XDG_CURRENT_DESKTOP": "KDE"}, True),
+]
 
 
 def run_to_paint(binary, env):
@@ -145,15 +155,26 @@ def ms(value):
     return "%.1f ms" % value if value >= 1 else "%.2f ms" % value
 
 
+def start_table(results, runs):
+    rows = [
+        "| where (median of %d runs each) | start to the start-up window painted: floor / Veltrano, ratio "
+        "| peak memory of that run: floor / Veltrano, ratio |" % runs,
+        "|---|---|---|",
+    ]
+    for where, figures in results["starts"]:
+        if "skipped" in figures:
+            rows.append("| %s | not measured (%s) | |" % (where, figures["skipped"]))
+            continue
+        cells = ["%.1f / %.1f %s, **%.2f x**" % (figures[measure]["floor"], figures[measure]["start"], unit,
+                                                 figures[measure]["ratio"])
+                 for measure, unit in (("ms", "ms"), ("mb", "MB"))]
+        rows.append("| %s | %s | %s |" % (where, cells[0], cells[1]))
+    rows.append("| target | ratio <= 1.15 | ratio <= 1.10 |")
+    return "\n".join(rows)
+
+
 def table(results, runs):
     off, xvfb = results["offscreen"], results["xcb"]
-
-    def start_row(label, measure, unit, target):
-        cells = []
-        for figures in (off["start"], xvfb["start"]):
-            f = figures[measure]
-            cells.append("%.1f / %.1f %s, **%.2f x**" % (f["floor"], f["start"], unit, f["ratio"]))
-        return "| %s | %s | %s | %s |" % (label, cells[0], cells[1], target)
 
     def first_median(label, key, target):
         cells = ["%s / %s" % (ms(f[key]["first_ms"]), ms(f[key]["median_ms"])) for f in (off["in"], xvfb["in"])]
@@ -162,10 +183,6 @@ def table(results, runs):
     rows = [
         "| figure | offscreen | Xvfb + openbox | target |",
         "|---|---|---|---|",
-        start_row("start to the start-up window painted: floor / Veltrano, ratio (median of %d)" % runs,
-                  "ms", "ms", "ratio <= 1.25"),
-        start_row("peak memory of that run: floor / Veltrano, ratio (median of %d)" % runs,
-                  "mb", "MB", "ratio <= 1.10"),
     ]
     images = results["images"]
     rows.append("| the 79 pictures: bare decoding / through the image list, first request / asked again "
@@ -232,16 +249,25 @@ def main():
         print("-- offscreen: in-process", flush=True)
         results["images"] = image_list_figures(build, offscreen, options.runs)
         results["offscreen"]["in"], results["offscreen"]["pdfs_ms"] = printing_figures(build, offscreen)
-        with Desktop() as desktop:
-            print("-- Xvfb + openbox: start, %d runs each" % options.runs, flush=True)
-            results["xcb"] = {"start": start_figures(build, desktop.env, options.runs)}
-            print("-- Xvfb + openbox: in-process", flush=True)
-            results["xcb"]["in"] = inprocess(build, desktop.env, "windows")
+        results["starts"] = [("offscreen", results["offscreen"]["start"])]
+        for where, window_manager, session, needs_bus in DESKTOPS:
+            if needs_bus and "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+                results["starts"].append((where, {"skipped": "no D-Bus session: run it under dbus-run-session"}))
+                continue
+            with Desktop(window_manager, wm_env=session) as desktop:
+                print("-- %s: start, %d runs each" % (where, options.runs), flush=True)
+                env = dict(desktop.env, **session)
+                results["starts"].append((where, start_figures(build, env, options.runs)))
+                if window_manager == OPENBOX:
+                    print("-- %s: in-process" % where, flush=True)
+                    results["xcb"] = {"in": inprocess(build, env, "windows")}
 
     when = datetime.datetime.now().strftime("%Y-%m-%d %H:%M")
     block = "\n".join([
         "Measured %s on %s; Qt %s, RelWithDebInfo (the `default` preset); load average %.2f when the run began."
         % (when, machine(), results["offscreen"]["in"]["qt"], load),
+        "",
+        start_table(results, options.runs),
         "",
         table(results, options.runs),
     ])

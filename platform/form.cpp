@@ -36,6 +36,7 @@ Form::Form(const char* name, Frame frame, QSize clientTwips)
     , frame_(frame)
 {
     installAccessibility();
+    watchWindowFrames();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     const QSize client(twipsToPixels(clientTwips.width()), twipsToPixels(clientTwips.height()));
@@ -57,32 +58,53 @@ void Form::load()
 
 void Form::centre()
 {
-    const QScreen* shownOn = screen();
-    const QRect whole = shownOn->geometry();
+    placeCentred(expectedFrame(*this, frame_));
+    placing_ = true;
+    awaited_.reset();
+}
+
+void Form::placeCentred(const QMargins& frame)
+{
+    const QRect whole = screen()->geometry();
     const auto toTwips = [](int pixels) { return static_cast<float>(pixelsToTwips(pixels)); };
+    const QSize outer = size().grownBy(frame);
+    QPoint corner = pos();
 
-    const QRect outer = frameGeometry();
     const float left = centredOffset(toTwips(whole.width()), toTwips(outer.width()));
-    move(whole.x() + twipsToPixels(left), frameGeometry().y());
+    corner.setX(whole.x() + twipsToPixels(left));
+    moveFrame(*this, corner, Qt::Horizontal);
 
-    const QRect outerNow = frameGeometry();
-    const float top = centredOffset(toTwips(whole.height()), toTwips(outerNow.height()));
-    move(frameGeometry().x(), whole.y() + twipsToPixels(top));
+    const float top = centredOffset(toTwips(whole.height()), toTwips(outer.height()));
+    corner.setY(whole.y() + twipsToPixels(top));
+    moveFrame(*this, corner, Qt::Vertical);
 
-    centredFrame_ = frameGeometry().size();
-    recentre_ = !shownOnce_;
+    centredFor_ = frame;
+}
+
+void Form::frameTold(const FrameEvent& told)
+{
+    if (told.kind() == FrameEvent::Kind::HintsChanged) {
+        placing_ = true;
+        awaited_ = told.margins();
+        return;
+    }
+    const QMargins drawn = *told.margins();
+    // A frame other than the one awaited was drawn for the hints before.
+    if (!placing_ || (awaited_ && drawn != *awaited_))
+        return;
+    placing_ = false;
+    awaited_.reset();
+    if (drawn != centredFor_)
+        placeCentred(drawn);
 }
 
 bool Form::event(QEvent* event)
 {
+    if (event->type() == FrameEvent::eventType()) {
+        frameTold(static_cast<const FrameEvent&>(*event));
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate) {
-        // A window manager adds its frame only once the window is mapped; if
-        // that changed the outer size, the first centring was off by the frame.
-        if (recentre_) {
-            recentre_ = false;
-            if (frameGeometry().size() != centredFrame_)
-                centre();
-        }
         const bool handled = QWidget::event(event);
         Form_Activate();
         // After activation, so that they follow what the screen reader says

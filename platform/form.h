@@ -3,9 +3,11 @@
 
 #include "platform/window_frame.h"
 
+#include <QMargins>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace platform {
 
@@ -35,7 +37,10 @@ public:
     void load();
 
     // Places the window in the middle of the whole screen: Left, then Top,
-    // from the outer size, in single-precision twips, without clamping.
+    // from the outer size, in single-precision twips, without clamping. The
+    // outer size is the window's with the frame the window manager draws; a
+    // window whose frame is known only once it is shown moves once to its
+    // place when the frame is drawn.
     void centre();
 
     virtual void Form_Load() {}
@@ -60,9 +65,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeCentred(const QMargins& frame);
+    void frameTold(const FrameEvent& told);
+
     Frame frame_;
-    QSize centredFrame_;    // the outer size the last centring used
-    bool recentre_ = false; // the frame may be known only once mapped
+    QMargins centredFor_; // the frame the last centring counted with
+    // Centred before its frame was drawn: the first frame drawn settles
+    // the place; one the window manager said it will draw, if it said.
+    bool placing_ = false;
+    std::optional<QMargins> awaited_;
     bool shownOnce_ = false;
     bool openingWordsDue_ = false;
 };

@@ -86,54 +86,129 @@ def wait_until(predicate, what, timeout=15.0, interval=0.05):
     fail("timed out after %.0f s waiting for %s" % (timeout, what))
 
 
+def end(process):
+    """Ends a process we started, by its id."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 OPENBOX = ["openbox", "--sm-disable"]
 # xfwm4 keeps its settings in xfconf, which it reaches over the session bus;
 # it stays off the accessibility bus, which may belong to an earlier run.
 XFWM4 = ["env", "NO_AT_BRIDGE=1", "xfwm4", "--compositor=off", "--sm-client-disable"]
+# In a private X server, --replace has only its own display to take over.
+MUTTER = ["mutter", "--x11", "--replace", "--sm-disable"]
+KWIN = ["kwin_x11", "--replace"]
 
 
 class Desktop:
-    def __init__(self, window_manager=OPENBOX):
+    """Xvfb with a window manager (none with window_manager=None). The window
+    manager runs with a home and settings folders of its own (`wm_env` adds
+    to its environment); the programs launched share the settings folders."""
+
+    def __init__(self, window_manager=OPENBOX, screen=SCREEN, wm_env=None):
         self.window_manager = window_manager
+        self.screen = screen
+        self.wm_env = wm_env or {}
         self.processes = []
         self.tmp = tempfile.mkdtemp(prefix="veltrano-e2e-")
         self.env = dict(os.environ)
+        # Whether `import -window root` shows what is on the screen, and
+        # xdotool's pointer reaches the windows.
+        self.screenshots = self.pointer = True
+
+    def private_folders(self):
+        """A runtime folder and settings folders in the desktop's own folder."""
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.env.update({
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.tmp, "cache"),
+            "HOME": self.env.get("HOME", self.tmp),
+        })
+
+    def own_home(self):
+        """The environment of a desktop program that writes its own files:
+        its home, data and state in the desktop's folder too."""
+        home = os.path.join(self.tmp, "desktop-home")
+        os.makedirs(home, exist_ok=True)
+        return dict(self.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                    XDG_STATE_HOME=os.path.join(home, "state"), **self.wm_env)
 
     def __enter__(self):
+        # What started before a failure is ended all the same.
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def start(self):
+        # Now and then a window manager finds no X server on the display one
+        # has just reported ready (seen on a machine busy with other such
+        # runs): a second server then, with what went wrong said.
+        for attempt in (1, 2):
+            xvfb = self.start_x()
+            if not self.window_manager:
+                return
+            manager = self.start_window_manager()
+            if manager.poll() is None:
+                return
+            failure = "%s ended at start (code %d) on %s (the X server %s): %s; the X server's log: %s" % (
+                self.window_manager[0], manager.returncode, self.env["DISPLAY"],
+                "running" if xvfb.poll() is None else "ended with %d" % xvfb.returncode,
+                self.log_tail("window-manager.log"), self.log_tail("xvfb.log"))
+            if attempt == 2:
+                fail(failure)
+            print("NOTE: " + failure, flush=True)
+            end(self.processes.pop())
+            end(self.processes.pop())
+
+    def start_x(self):
         read_fd, write_fd = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN, "-wr", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(os.path.join(self.tmp, "xvfb.log"), "w") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % self.screen, "-wr", "-nolisten",
+                 "tcp"],
+                pass_fds=(write_fd,), stdout=log, stderr=subprocess.STDOUT)
         os.close(write_fd)
         self.processes.append(xvfb)
         with os.fdopen(read_fd) as pipe:
             display = pipe.readline().strip()
         if not display:
             fail("Xvfb did not start")
-        runtime = os.path.join(self.tmp, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        self.env.update({
-            "DISPLAY": ":" + display,
-            "QT_QPA_PLATFORM": "xcb",
-            "XDG_RUNTIME_DIR": runtime,
-            "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
-            "XDG_CACHE_HOME": os.path.join(self.tmp, "cache"),
-            "HOME": self.env.get("HOME", self.tmp),
-        })
-        self.processes.append(subprocess.Popen(self.window_manager, env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_until(lambda: self.run(["xdotool", "get_num_desktops"], check=False).returncode == 0,
+        self.env.update({"DISPLAY": ":" + display, "QT_QPA_PLATFORM": "xcb"})
+        self.private_folders()
+        return xvfb
+
+    def start_window_manager(self):
+        """The window manager, once it answers or has ended."""
+        with open(os.path.join(self.tmp, "window-manager.log"), "w") as log:
+            manager = subprocess.Popen(self.window_manager, env=self.own_home(), stdout=log,
+                                       stderr=subprocess.STDOUT)
+        self.processes.append(manager)
+        wait_until(lambda: manager.poll() is not None
+                   or self.run(["xdotool", "get_num_desktops"], check=False).returncode == 0,
                    "the window manager", timeout=60)
-        return self
+        return manager
+
+    def log_tail(self, name):
+        try:
+            with open(os.path.join(self.tmp, name)) as log:
+                return log.read()[-2000:]
+        except OSError:
+            return "(no log)"
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end(process)
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 
@@ -172,7 +247,12 @@ class Desktop:
         wait_until(lambda: not [w for w in self.windows(pid) if (w[3], w[4]) == size], "%s to go" % what)
 
     def click(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        # --sync waits until the pointer has moved: where it is already, it
+        # would wait for xdotool's time limit.
+        here = self.run(["xdotool", "getmouselocation", "--shell"]).stdout.split()
+        if "X=%d" % x not in here or "Y=%d" % y not in here:
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+        self.run(["xdotool", "click", "1"])
 
     def screenshot(self, name):
         path = os.path.join(self.tmp, name)
@@ -198,6 +278,77 @@ class Desktop:
         if folder:
             os.makedirs(folder, exist_ok=True)
             shutil.copy(path, os.path.join(folder, os.path.basename(path)))
+
+
+# Wayland compositors that run headless and start XWayland, by name: how to
+# start one on a socket of ours, a screen size and a program it launches.
+# kwin_wayland is installed with a file capability (to raise its limits) that
+# a container may refuse to honour: it runs as a copy without it.
+COMPOSITORS = {
+    "mutter": lambda socket, size, child: [
+        "mutter", "--wayland", "--headless", "--virtual-monitor", "%dx%d" % size, "--wayland-display", socket,
+        "--", child],
+    "kwin": lambda socket, size, child: [
+        "kwin_wayland", "--virtual", "--xwayland", "--width", str(size[0]), "--height", str(size[1]),
+        "--socket", socket, child],
+}
+
+
+class Compositor(Desktop):
+    """A Wayland compositor of our own, headless, with XWayland: its own
+    runtime and settings folders, its own socket. It launches a small script
+    that writes down the session it gives its programs (the X display and its
+    key, the Wayland socket), and the desktop's programs run in that session
+    as a Wayland desktop starts them."""
+
+    def __init__(self, name, screen=SCREEN, wm_env=None):
+        super().__init__(window_manager=None, screen=screen, wm_env=wm_env)
+        # XWayland's root window shows nothing of what the compositor draws,
+        # and its pointer is the compositor's to move.
+        self.screenshots = self.pointer = False
+        self.name = name
+        self.log = os.path.join(self.tmp, "compositor.log")
+
+    def start(self):
+        self.private_folders()
+        for name in ("DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"):
+            self.env.pop(name, None)
+        # XWayland puts its socket where every X server does.
+        os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
+        session = os.path.join(self.tmp, "session")
+        child = os.path.join(self.tmp, "session.sh")
+        with open(child, "w") as script:
+            script.write("#!/bin/sh\necho $$ > %s.pid\nenv -0 > %s.part && mv %s.part %s\nexec sleep 100000\n"
+                         % ((session,) * 4))
+        os.chmod(child, 0o755)
+        command = COMPOSITORS[self.name]("veltrano-%d" % os.getpid(), self.screen, child)
+        if self.name == "kwin":
+            command[0] = os.path.join(self.tmp, "kwin_wayland")
+            shutil.copy(shutil.which("kwin_wayland"), command[0])
+        with open(self.log, "w") as log:
+            compositor = subprocess.Popen(command, env=self.own_home(), stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(compositor)
+        wait_until(lambda: os.path.exists(session) or compositor.poll() is not None, "the compositor", timeout=60)
+        if compositor.poll() is not None:
+            fail("%s ended at start (code %s): %s"
+                 % (self.name, compositor.returncode, self.log_tail("compositor.log")))
+        with open(session) as written:
+            given = dict(entry.split("=", 1) for entry in written.read().split("\0") if "=" in entry)
+        self.env.update({name: given[name] for name in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY") if name in given})
+        self.env.update({"XDG_SESSION_TYPE": "wayland"})
+        with open(session + ".pid") as pid:
+            self.session_pid = int(pid.read())
+
+    def __exit__(self, *exc):
+        # The script the compositor launched (while the compositor lives, its
+        # process id cannot pass to another); the compositor, which ends its
+        # XWayland, ends last, after the programs launched here.
+        try:
+            os.kill(self.session_pid, signal.SIGTERM)
+        except (AttributeError, ProcessLookupError):
+            pass
+        return super().__exit__(*exc)
+
 
 
 def trimmed_box(path):

@@ -15,6 +15,10 @@ SIZES = {
     "OCRapport": (353, 378),
     "TCRapport": (675, 426),
     "CCRapport": (614, 429),
+    "LectureDesc": (446, 379),
+    "HistoireDesc": (425, 321),
+    "CartesDesc": (474, 446),
+    "About": (302, 141),
 }
 
 

@@ -6,6 +6,8 @@
 
 #include <QScreen>
 #include <QtTest>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,38 @@ public:
     void Form_Load() override { centre(); }
 };
 
+// One thing the window manager tells a window about its frame.
+struct Told {
+    platform::FrameEvent::Kind kind;
+    std::optional<QMargins> frame;
+};
+using Telling = std::vector<Told>;
+
+Told drawn(QMargins frame)
+{
+    return {platform::FrameEvent::Kind::Drawn, frame};
+}
+
+Told newHints(std::optional<QMargins> frame)
+{
+    return {platform::FrameEvent::Kind::HintsChanged, frame};
+}
+
+// Where the centring rule puts the outer corner of a window of this client
+// size with this frame.
+QPoint centredCorner(const QRect& screen, QSize client, QMargins frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return {screen.x() + platform::twipsToPixels(
+                             platform::centredOffset(float(screen.width() * 15), float(outer.width() * 15))),
+            screen.y() + platform::twipsToPixels(platform::centredOffset(float(screen.height() * 15),
+                                                                         float(outer.height() * 15)))};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Telling)
+Q_DECLARE_METATYPE(std::optional<QMargins>)
 
 class TestForm : public QObject {
     Q_OBJECT
@@ -133,6 +166,42 @@ private slots:
         const QRect outer = window.frameGeometry();
         QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(outer.center().y() - screen.center().y()) <= 1);
+    }
+
+    // A window centred before its frame was known finds its place from the
+    // first frame drawn, once; a frame drawn for hints it no longer has does
+    // not count.
+    void placeFollowsTheFirstFrameDrawn_data()
+    {
+        const QMargins titled(4, 30, 4, 4), border(1, 1, 1, 1), none;
+        QTest::addColumn<Telling>("telling");
+        QTest::addColumn<std::optional<QMargins>>("placedFor"); // none: where the load put it
+        QTest::newRow("nothing told") << Telling{} << std::optional<QMargins>();
+        QTest::newRow("a frame drawn") << Telling{drawn(titled)} << std::optional(titled);
+        QTest::newRow("moves once, not again")
+            << Telling{drawn(titled), drawn(border)} << std::optional(titled);
+        QTest::newRow("new hints: the frame for them")
+            << Telling{drawn(none), newHints(border), drawn(border)} << std::optional(border);
+        QTest::newRow("new hints: a frame for the old ones passed over")
+            << Telling{newHints(border), drawn(none), drawn(border)} << std::optional(border);
+        QTest::newRow("new hints, frame unsaid: the next one drawn")
+            << Telling{drawn(none), newHints(std::nullopt), drawn(titled)} << std::optional(titled);
+    }
+
+    void placeFollowsTheFirstFrameDrawn()
+    {
+        QFETCH(Telling, telling);
+        QFETCH(std::optional<QMargins>, placedFor);
+        Probe& window = platform::form<Probe>();
+        const QPoint loaded = window.pos();
+        window.show();
+        for (const Told& told : telling) {
+            platform::FrameEvent event(told.kind, told.frame);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+        const QPoint wanted =
+            placedFor ? centredCorner(window.screen()->geometry(), window.size(), *placedFor) : loaded;
+        QCOMPARE(window.pos(), wanted);
     }
 
     void largerThanTheScreenIsNotClamped()
