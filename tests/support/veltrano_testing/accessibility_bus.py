@@ -39,9 +39,16 @@ def skip_unless_screen_reader():
 
 
 def answers(env):
-    ask = ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-           "org.a11y.Bus.GetAddress"]
-    return subprocess.run(ask, env=env, capture_output=True).returncode == 0
+    """Whether our launcher holds the bus's name and gives its address. The
+    name is asked after first: a call to a name nobody holds would have D-Bus
+    start a second launcher of its own."""
+    def ask(destination, path, method, *arguments):
+        return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=" + destination, path, method]
+                              + list(arguments), env=env, capture_output=True, text=True)
+    held = ask("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+               "string:org.a11y.Bus")
+    return ("boolean true" in held.stdout
+            and ask("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress").returncode == 0)
 
 
 def start_bus(desktop, timeout=30):
