@@ -11,19 +11,20 @@ actions. Run it inside a private D-Bus session:
 Every check that fails says what it expected and what it saw.
 """
 
-import os
 import re
 import sys
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, check_ended, pdf_text, skip_unless_printing,
-                     skip_unless_screen_reader, skip_unless_tools, step, wait_until)
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, step, wait_until
+from veltrano_testing.pdf import pdf_text
+from veltrano_testing.printing import Scheduler, skip_unless_printing
+from veltrano_testing.program import check_ended, launch
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 skip_unless_tools()
 skip_unless_screen_reader()
-from screen_reader import (answer, control, descendants, eventually, image_names, is_open, label_texts, press,
-                           settle, showing, text_of, window)
+from veltrano_testing.screen_reader import (answer, control, descendants, eventually, image_names, is_open,
+                                            label_texts, press, settle, showing, text_of, window)
 skip_unless_printing()
 
 binary = sys.argv[1]
@@ -34,13 +35,40 @@ MAJOR_ARCANA = ["Fool", "Magician", "High Priestess", "Empress", "Emperor", "Hie
                 "The Tower", "Star", "The Moon", "The Sun", "Aeon", "The Universe"]
 
 
+def deal(spread, what):
+    """Pick Your Cards: the names of the cards dealt, once shown."""
+    press(spread, "Pick Your Cards")
+    wait_until(lambda: "Label1" not in label_texts(spread), what)
+    return [n for n in label_texts(spread) if n not in ("Identifier", IDENTIFIER)]
+
+
+def open_and_deal(title, what):
+    """From the main menu to the spread of that title, and a deal there."""
+    press(window("Main Menu"), title)
+    spread = window(title)
+    return spread, deal(spread, what)
+
+
+def deal_refused(one, one_card, what):
+    """Pick Your Cards again in the One Card window: the same card stays."""
+    press(one, "Pick Your Cards")
+    settle()
+    check(one_card in label_texts(one), what, label_texts(one))
+
+
+def back_to_one_card(menu, one_card, what):
+    """From the main menu to the One Card window, no new deal there, and back."""
+    press(menu, "One Card Reading")
+    one = window("One Card Reading")
+    deal_refused(one, one_card, what)
+    press(one, "Main Menu")
+
+
 # The journey -----------------------------------------------------------------
 
 with Scheduler() as scheduler, Desktop() as desktop:
-    launcher = desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-    time.sleep(0.5)
-    program = desktop.launch([binary], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                                            "CUPS_SERVER": scheduler.socket})
+    start_bus(desktop)
+    program = launch(desktop, binary, accessible=True, env={"CUPS_SERVER": scheduler.socket})
 
     step("the start-up window shows the Fool, the card back and the Ace of Cups, then Enter")
     start = window("Veltrano")
@@ -87,9 +115,7 @@ with Scheduler() as scheduler, Desktop() as desktop:
     check(IDENTIFIER in label_texts(one), "the Identifier's name", label_texts(one))
     check(image_names(one)[0] == IDENTIFIER, "the Identifier's picture", image_names(one))
     check("Label1" in label_texts(one), "the name label before the deal", label_texts(one))
-    press(one, "Pick Your Cards")
-    wait_until(lambda: "Label1" not in label_texts(one), "the dealt card's name")
-    dealt = [n for n in label_texts(one) if n not in ("Identifier", IDENTIFIER)]
+    dealt = deal(one, "the dealt card's name")
     check(len(dealt) == 1 and dealt[0] in image_names(one), "one card named under its picture",
           (dealt, image_names(one)))
     one_card = dealt[0]
@@ -103,26 +129,14 @@ with Scheduler() as scheduler, Desktop() as desktop:
     check(len(described) == 2, "two descriptions ending in their number", described)
 
     step("a second deal is refused; Main Menu and back keeps the card")
-    press(one, "Pick Your Cards")
-    settle()
-    check(one_card in label_texts(one), "the same card", label_texts(one))
+    deal_refused(one, one_card, "the same card")
     press(one, "Main Menu")
     menu = window("Main Menu")
     check(is_open("One Card Reading Report"), "the report left open", "it closed")
-    press(menu, "One Card Reading")
-    one = window("One Card Reading")
-    press(one, "Pick Your Cards")
-    settle()
-    check(one_card in label_texts(one), "still the same card, no new deal", label_texts(one))
-    press(one, "Main Menu")
+    back_to_one_card(menu, one_card, "still the same card, no new deal")
 
     step("the Three Card Reading: its first showing clears the guard; its report")
-    menu = window("Main Menu")
-    press(menu, "Three Card Reading")
-    three = window("Three Card Reading")
-    press(three, "Pick Your Cards")
-    wait_until(lambda: "Label1" not in label_texts(three), "three dealt names")
-    names = [n for n in label_texts(three) if n not in ("Identifier", IDENTIFIER)]
+    three, names = open_and_deal("Three Card Reading", "three dealt names")
     check(len(names) == 3 and len(set(names)) == 3, "three different cards", names)
     print("   dealt: %s" % ", ".join(names))
     press(three, "Reading Report")
@@ -137,20 +151,10 @@ with Scheduler() as scheduler, Desktop() as desktop:
     check(not is_open("Three Card Reading Report"), "the report hidden with its reading", "still open")
 
     step("back in the One Card Reading the guard holds: the Three Card deal used it")
-    press(menu, "One Card Reading")
-    one = window("One Card Reading")
-    press(one, "Pick Your Cards")
-    settle()
-    check(one_card in label_texts(one), "no new deal", label_texts(one))
-    press(one, "Main Menu")
+    back_to_one_card(menu, one_card, "no new deal")
 
     step("the Celtic Cross: deal, then its report stepped through all ten positions")
-    menu = window("Main Menu")
-    press(menu, "Celtic Cross Reading")
-    cross = window("Celtic Cross Reading")
-    press(cross, "Pick Your Cards")
-    wait_until(lambda: "Label1" not in label_texts(cross), "ten dealt names")
-    labels = [n for n in label_texts(cross) if n not in ("Identifier", IDENTIFIER)]
+    cross, labels = open_and_deal("Celtic Cross Reading", "ten dealt names")
     check(len(set(labels)) == 10, "ten different cards", labels)
     press(cross, "Reading Report")
     report = window("Report on Celtic Cross Reading")

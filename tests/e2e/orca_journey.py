@@ -11,21 +11,23 @@ heard after every key. Run it inside a private D-Bus session:
     dbus-run-session -- /usr/bin/python3 orca_journey.py VELTRANO_BINARY
 """
 
-import os
 import re
 import subprocess
 import sys
 import time
+from dataclasses import dataclass
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, check, fail, skip_unless_screen_reader, skip_unless_tools, step,
-                     wait_until)
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, fail, step, wait_until
+from veltrano_testing.program import launch
+from veltrano_testing.roles import spoken
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 skip_unless_tools()
 skip_unless_screen_reader()
-from orca_speech import Orca, skip_unless_orca
+from veltrano_testing.orca import Orca, skip_unless_orca
 skip_unless_orca()
-from screen_reader import control, find_window, label_texts, text_of, window
+from veltrano_testing.screen_reader import control, find_window, label_texts, text_of, window
 
 binary = sys.argv[1]
 CHOOSE = "Click here to choose the Identifier on the left......."
@@ -78,20 +80,10 @@ class Listener:
             if time.monotonic() > deadline:
                 fail("Orca did not say %s after [%s]; it said %r" % (what, keys, self.orca.heard()))
             time.sleep(0.05)
-        self.quiet()
+        self.orca.quiet()
         heard = self.orca.heard()
         print("   [%s] -> %s" % (keys, " | ".join(repr(u) for u in heard)), flush=True)
         return heard
-
-    def quiet(self, still=0.5, longest=3.0):
-        """Waits until Orca has been silent for `still` seconds."""
-        deadline = time.monotonic() + longest
-        count, since = len(self.orca.utterances()), time.monotonic()
-        while time.monotonic() < deadline and time.monotonic() - since < still:
-            time.sleep(0.05)
-            now = len(self.orca.utterances())
-            if now != count:
-                count, since = now, time.monotonic()
 
     def says(self, keys, wanted, what=None):
         """Presses keys; Orca must say `wanted`, whole, as one utterance."""
@@ -100,13 +92,13 @@ class Listener:
 
     def tab_to(self, name, key="Tab", role="push button", presses=12):
         """Tabs until Orca names the control."""
-        target = "%s %s." % (name, role)
+        targets = spoken(name, role)
         for _ in range(presses):
             heard = self.key(key, lambda said: any(u.endswith(("button.", "image.", "text.", "label."))
                                                    for u in said), "the next control")
-            if any(words(u) == target for u in heard):
+            if any(words(u) in targets for u in heard):
                 return
-        fail("no '%s' reached with %s" % (target, key))
+        fail("no %s reached with %s" % (" or ".join(repr(t) for t in targets), key))
 
 
 def announced(heard, wanted):
@@ -148,17 +140,78 @@ def columns_said(title, count):
     return said
 
 
+def columns_heard(title, count, what):
+    """A report of columns: on opening, each column said, left to right."""
+    def hear(ear, dealt, sign):
+        ear.key("space", columns_said(title, count), what)
+    return hear
+
+
+def positions_heard(ear, dealt, sign):
+    """The Celtic Cross report: the first position on opening, then the
+    Identifier; the arrows say each position they step to."""
+    step("its report: the first position on opening; the arrows say each position they step to")
+    report_said = lambda said: any(words(u).startswith("1 - Main Reason: ") for u in said)
+    heard = ear.key("space", report_said, "the first position")
+    report = window("Report on Celtic Cross Reading")
+
+    def position_said(position, then=""):
+        """The position as the report shows it: its title, card and
+        description (and on opening, what follows them)."""
+        def said(heard):
+            texts = labels(report)
+            shown = texts[texts.index("Identifier Card") + 1]
+            description = text_of(control(report, "text"))
+            return shown == dealt[position] and announced(
+                heard, sentences(entry(TITLES[position], shown, description), then))
+        return said
+
+    check(position_said(0, entry("Identifier Card", sign))(heard),
+          "the first position, then the Identifier, as the report shows them", heard)
+    ear.tab_to("Next position")
+    ear.key("space", position_said(1), "the second position")
+    ear.key("space", position_said(2), "the third position")
+    ear.tab_to("Previous position")
+    ear.key("space", position_said(1), "the second position again")
+
+
+@dataclass
+class Spread:
+    """A spread as the journey goes through it from the main menu: dealt,
+    its report heard, and back by its own Main Menu button."""
+    title: str
+    cards: int
+    titles: list        # the positions' titles it says with the cards, if any
+    step: str
+    dealt: str          # what Orca says on the deal
+    hear_report: object  # (listener, cards dealt, Identifier) once its report opens
+    report_key: str = "shift+Tab"  # towards Reading Report from Pick Your Cards
+    menu_key: str = "Tab"          # towards Main Menu from the report's opener
+
+
+SPREADS = [
+    Spread("One Card Reading", 1, None, "the One Card Reading: the Identifier, the card dealt, the report",
+           "the card dealt",
+           columns_heard("One Card Reading Report", 2, "the Identifier, then the card")),
+    Spread("Three Card Reading", 3, THREE_TITLES,
+           "the Three Card Reading: the three cards dealt with their titles, the report", "the three cards dealt",
+           columns_heard("Three Card Reading Report", 4,
+                         "each position's title, card and description, then the Identifier")),
+    Spread("Celtic Cross Reading", 10, TITLES, "the Celtic Cross Reading: the ten cards dealt with their titles",
+           "the ten cards dealt in position order", positions_heard, report_key="Tab", menu_key="shift+Tab"),
+]
+
+
 # The journey -----------------------------------------------------------------
 
 with Desktop() as desktop:
-    desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-    time.sleep(0.5)
+    start_bus(desktop)
     with Orca(desktop) as orca:
         ear = Listener(desktop, orca)
         orca.mark()
         # Started as a user starts it: Qt turns its accessibility on because a
         # screen reader has said on the bus that it listens.
-        program = desktop.launch([binary])
+        program = launch(desktop, binary)
 
         step("the start-up window: its name, the focused picture, the credit line")
         start = window("Veltrano", timeout=30)
@@ -168,7 +221,7 @@ with Desktop() as desktop:
             if time.monotonic() > deadline:
                 fail("Orca did not say the credit line; it said %r" % orca.heard())
             time.sleep(0.05)
-        ear.quiet()
+        orca.quiet()
         print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()), flush=True)
 
         step("Enter: the Identifier window says its instructions")
@@ -213,68 +266,20 @@ with Desktop() as desktop:
         ear.key("space", lambda said: any(u.lstrip().startswith("READINGS") for u in said), "the document")
         ear.key("alt+F4", lambda said: "Main Menu frame." in said, "the main menu again")
 
-        step("the One Card Reading: the Identifier, the card dealt, the report")
-        ear.tab_to("One Card Reading")
-        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
-        spread = window("One Card Reading")
-        ear.tab_to("Pick Your Cards", key="shift+Tab")
-        ear.key("space", spread_said(spread, 1, None), "the card dealt")
-        ear.tab_to("Reading Report", key="shift+Tab")
-        ear.key("space", columns_said("One Card Reading Report", 2), "the Identifier, then the card")
-        ear.key("alt+F4", lambda said: "One Card Reading frame." in said, "the One Card window again")
-        ear.tab_to("Main Menu")
-        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
-
-        step("the Three Card Reading: the three cards dealt with their titles, the report")
-        ear.tab_to("Three Card Reading")
-        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
-        spread = window("Three Card Reading")
-        ear.tab_to("Pick Your Cards", key="shift+Tab")
-        ear.key("space", spread_said(spread, 3, THREE_TITLES), "the three cards dealt")
-        ear.tab_to("Reading Report", key="shift+Tab")
-        ear.key("space", columns_said("Three Card Reading Report", 4),
-                "each position's title, card and description, then the Identifier")
-        ear.key("alt+F4", lambda said: "Three Card Reading frame." in said, "the Three Card window again")
-        ear.tab_to("Main Menu")
-        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
-
-        step("the Celtic Cross Reading: the ten cards dealt with their titles")
-        ear.tab_to("Celtic Cross Reading")
-        ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
-        cross = window("Celtic Cross Reading")
-        ear.tab_to("Pick Your Cards", key="shift+Tab")
-        ear.key("space", spread_said(cross, 10, TITLES), "the ten cards dealt in position order")
-        dealt = card_names(cross, 10)
-
-        step("its report: the first position on opening; the arrows say each position they step to")
-        ear.tab_to("Reading Report")
-        report_said = lambda said: any(words(u).startswith("1 - Main Reason: ") for u in said)
-        heard = ear.key("space", report_said, "the first position")
-        report = window("Report on Celtic Cross Reading")
-
-        def position_said(position, then=""):
-            """The position as the report shows it: its title, card and
-            description (and on opening, what follows them)."""
-            def said(heard):
-                texts = labels(report)
-                shown = texts[texts.index("Identifier Card") + 1]
-                description = text_of(control(report, "text"))
-                return shown == dealt[position] and announced(
-                    heard, sentences(entry(TITLES[position], shown, description), then))
-            return said
-
-        check(position_said(0, entry("Identifier Card", sign))(heard),
-              "the first position, then the Identifier, as the report shows them", heard)
-        ear.tab_to("Next position")
-        ear.key("space", position_said(1), "the second position")
-        ear.key("space", position_said(2), "the third position")
-        ear.tab_to("Previous position")
-        ear.key("space", position_said(1), "the second position again")
+        for spread in SPREADS:
+            step(spread.step)
+            ear.tab_to(spread.title)
+            ear.says("space", entry("Identifier", sign), "the Identifier beside the spread")
+            shown = window(spread.title)
+            ear.tab_to("Pick Your Cards", key="shift+Tab")
+            ear.key("space", spread_said(shown, spread.cards, spread.titles), spread.dealt)
+            ear.tab_to("Reading Report", key=spread.report_key)
+            spread.hear_report(ear, card_names(shown, spread.cards), sign)
+            ear.key("alt+F4", lambda said: spread.title + " frame." in said, "the %s window again" % spread.title)
+            ear.tab_to("Main Menu", key=spread.menu_key)
+            ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
 
         step("About: its lines on opening")
-        ear.key("alt+F4", lambda said: "Celtic Cross Reading frame." in said, "the Celtic Cross window again")
-        ear.tab_to("Main Menu", key="shift+Tab")
-        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
         ear.tab_to("Info")
         heard = ear.key("space", lambda said: any(u.startswith("Veltrano Version") for u in said), "About's lines")
         lines = labels(window("About Veltrano"))

@@ -12,10 +12,10 @@ usage: print_celtic_cross.py VELTRANO_BINARY [SCREENSHOT_FOLDER]
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (Desktop, PAPER_POINTS, Scheduler, check, pdf_images, pdf_info, pdf_pages, pdf_text,
-                     pdf_to_png, skip_unless_printing, skip_unless_tools, step)
-from veltrano import open_main_menu, open_report, point
+from veltrano_testing.checks import check, step
+from veltrano_testing.pdf import check_one_page, pdf_images, pdf_text, pdf_to_png
+from veltrano_testing.report_printing import report_open
+from veltrano_testing.veltrano_windows import point
 
 PAGES = ["CCPrintAll", "CCPrintAll2", "CCPrintAll3"]
 # What page 3 always shows with the Magician as the Identifier; pages 1 and 2
@@ -24,15 +24,8 @@ PAGE_3 = ["Veltrano", "Reading Report - Celtic Cross", "Identifier", "Magician"]
 
 binary = sys.argv[1]
 keep = sys.argv[2] if len(sys.argv) > 2 else None
-skip_unless_tools()
-skip_unless_printing()
 
-with Scheduler("A4") as scheduler, Desktop() as desktop:
-    step("to the Celtic Cross Reading, deal, and open the report")
-    program = desktop.launch([binary], env={"CUPS_SERVER": scheduler.socket})
-    menu = open_main_menu(desktop, program)
-    report = open_report(desktop, program, menu, "CelticCross")
-
+with report_open(binary, "CelticCross", "A4") as (scheduler, desktop, report):
     for round_, paper in enumerate(("A4", "Letter")):
         step("Print Full Report on %s paper" % paper)
         scheduler.set_paper(paper)
@@ -42,10 +35,7 @@ with Scheduler("A4") as scheduler, Desktop() as desktop:
         step("three jobs, pages 1, 2, 3 in order, each one page of %s" % paper)
         check([name for name, _ in documents] == PAGES, "the jobs %s in order" % PAGES, documents)
         for name, document in documents:
-            check(pdf_pages(document) == 1, "one page in %s" % name, pdf_pages(document))
-            size = pdf_info(document)["Page size"].split()
-            seen = (round(float(size[0])), round(float(size[2])))
-            check(seen == PAPER_POINTS[paper], "%s on %s" % (name, paper), seen)
+            check_one_page(document, name, paper)
             words = pdf_text(document)
             check(len(words) > (40 if name == "CCPrintAll3" else 400), "the texts of %s as text" % name, words)
             images = pdf_images(document)

@@ -23,10 +23,13 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, check_ended, check_printed_page,
-                     skip_unless_printing, skip_unless_screen_reader, skip_unless_tools, step, wait_until)
-from veltrano import SIZES
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, step, wait_until
+from veltrano_testing.pdf import check_printed_page
+from veltrano_testing.printing import Scheduler, skip_unless_printing
+from veltrano_testing.program import check_ended, launch
+from veltrano_testing.veltrano_windows import SIZES
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 FAULTS = ("scheduler-stopped", "scheduler-hung", "queue-paused", "queue-rejecting", "backend-failing",
           "no-default-printer")
@@ -43,7 +46,7 @@ binary, fault = sys.argv[1], sys.argv[2]
 
 skip_unless_tools()
 skip_unless_screen_reader()
-from screen_reader import deal_one_card, find_window, label_texts, press, window
+from veltrano_testing.screen_reader import deal_one_card, find_window, label_texts, press, take_message, window
 skip_unless_printing()
 
 
@@ -52,13 +55,9 @@ skip_unless_printing()
 REPORT = "One Card Reading Report"
 
 
-def take_message(wanted, timeout=15):
+def told(wanted, timeout=15):
     """The message must come, say `wanted`, and go with OK."""
-    message = window("Print", timeout=timeout)
-    texts = label_texts(message)
-    check(wanted in texts, "the message %r" % wanted, texts)
-    press(message, "OK")
-    wait_until(lambda: find_window("Print") is None, "the message to go")
+    take_message("Print", wanted, timeout)
     print("   told: %s" % wanted)
 
 
@@ -79,7 +78,7 @@ def still_going(program, report):
 def print_and_expect_message(program, report, wanted):
     """Print Report; the message must come, say `wanted`, and go with OK."""
     press(report, "Print Report")
-    take_message(wanted)
+    told(wanted)
     still_going(program, report)
 
 
@@ -106,13 +105,11 @@ def longest_silence(report, seconds):
 
 
 with Scheduler() as scheduler, Desktop() as desktop:
-    launcher = desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-    time.sleep(0.5)
+    start_bus(desktop)
     home = os.path.join(desktop.tmp, "home")
     os.makedirs(home)
     # Our scheduler only, and no user's choice of default printer.
-    program = desktop.launch([binary], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                                            "CUPS_SERVER": scheduler.socket, "HOME": home})
+    program = launch(desktop, binary, accessible=True, env={"CUPS_SERVER": scheduler.socket, "HOME": home})
 
     step("to the One Card report")
     press(deal_one_card(), "Reading Report")
@@ -145,7 +142,7 @@ with Scheduler() as scheduler, Desktop() as desktop:
         longest = longest_silence(report, 5)
         print("   longest wait for an answer from the program: %.0f ms" % (longest * 1000))
         check(longest < 1.0, "the program answering within a second", "%.1f s" % longest)
-        take_message(NO_ANSWER, timeout=TIME_LIMIT + 30)
+        told(NO_ANSWER, timeout=TIME_LIMIT + 30)
         waited = time.monotonic() - asked
         check(TIME_LIMIT - 1 < waited < TIME_LIMIT + 30, "the message after about %d s" % TIME_LIMIT,
               "%.0f s" % waited)
@@ -184,7 +181,7 @@ with Scheduler() as scheduler, Desktop() as desktop:
         missing = os.path.join(scheduler.root, "no-such-folder", "page")
         scheduler.cups(["lpadmin", "-p", Scheduler.QUEUE, "-v", "file://" + missing])
         press(report, "Print Report")
-        take_message(REFUSED, timeout=30)
+        told(REFUSED, timeout=30)
         expect_no_message(3)
         check(not scheduler.jobs("not-completed"), "no job of ours left waiting", scheduler.jobs("not-completed"))
         still_going(program, report)

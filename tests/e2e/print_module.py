@@ -19,11 +19,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, Desktop, Scheduler, check, skip_unless_printing, skip_unless_screen_reader,
-                     skip_unless_tools, step, wait_until)
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, step, wait_until
+from veltrano_testing.printing import Scheduler, skip_unless_printing
+from veltrano_testing.program import launch
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 REFUSED = "The report could not be printed."
 REPORT = "One Card Reading Report"
@@ -37,7 +38,7 @@ binary, module = sys.argv[1], sys.argv[2]
 
 skip_unless_tools()
 skip_unless_screen_reader()
-from screen_reader import control, deal_one_card, find_window, label_texts, press, showing, window
+from veltrano_testing.screen_reader import control, deal_one_card, find_window, press, showing, take_message, window
 skip_unless_printing()
 
 
@@ -55,10 +56,7 @@ def print_and_expect_refusal(program, report, scheduler):
     """Print Report: the message must come, the program go on, and no job of
     ours reach the queue."""
     press(report, "Print Report")
-    message = window("Print", timeout=30)
-    check(REFUSED in label_texts(message), "the message %r" % REFUSED, label_texts(message))
-    press(message, "OK")
-    wait_until(lambda: find_window("Print") is None, "the message to go")
+    take_message("Print", REFUSED, timeout=30)
     check(program.poll() is None, "the program still running", "exit code %s" % program.poll())
     check(module_path not in mapped(program.pid), "no module loaded", module_path)
     check(not scheduler.jobs("completed") and not scheduler.jobs("not-completed"), "no job in the queue",
@@ -81,12 +79,10 @@ with Scheduler() as scheduler, Desktop() as desktop:
     os.makedirs(os.path.dirname(module_path), exist_ok=True)
     shutil.copy2(binary, program_path)
 
-    desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-    time.sleep(0.5)
+    start_bus(desktop)
     home = os.path.join(desktop.tmp, "home")
     os.makedirs(home)
-    program = desktop.launch([program_path], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1",
-                                                  "CUPS_SERVER": scheduler.socket, "HOME": home})
+    program = launch(desktop, program_path, accessible=True, env={"CUPS_SERVER": scheduler.socket, "HOME": home})
 
     step("the start-up window shown, and on to a One Card report: no CUPS library loaded")
     start = window("Veltrano", timeout=30)

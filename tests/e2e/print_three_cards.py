@@ -10,25 +10,19 @@ window shows.
 usage: print_three_cards.py VELTRANO_BINARY [SCREENSHOT_FOLDER]
 """
 
-import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Scheduler, check, check_printed_page, skip_unless_printing, skip_unless_tools, step
-from veltrano import open_main_menu, open_report, point
+from veltrano_testing.checks import check, step
+from veltrano_testing.pdf import check_printed_page
+from veltrano_testing.report_printing import report_open
+from veltrano_testing.veltrano_windows import point
 
 TEXTS = ["Present Situation", "The Past", "The Future", "Identifier", "Magician", "Print Report"]
 
 binary = sys.argv[1]
 keep = sys.argv[2] if len(sys.argv) > 2 else None
-skip_unless_tools()
-skip_unless_printing()
 
-with Scheduler("Letter") as scheduler, Desktop() as desktop:
-    step("to the Three Card Reading, deal, and open the report")
-    program = desktop.launch([binary], env={"CUPS_SERVER": scheduler.socket})
-    menu = open_main_menu(desktop, program)
-    report = open_report(desktop, program, menu, "ThreeCards")
+with report_open(binary, "ThreeCards", "Letter") as (scheduler, desktop, report):
     window = desktop.settled_grab(report, "TCRapport.png")
     desktop.keep(window, keep)
 

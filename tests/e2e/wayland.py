@@ -14,117 +14,34 @@ driven as a screen reader does.
 """
 
 import os
-import re
 import shutil
-import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import SKIP, Desktop, check, check_ended, fail, step, wait_until
-from veltrano import SIZES
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, skip, skip_unless_installed, step
+from veltrano_testing.program import check_ended, launch
+from veltrano_testing.veltrano_windows import SIZES
+from veltrano_testing.wayland_sessions import Weston
+from veltrano_testing.x_desktop import SCREEN
 
 binary, mode = sys.argv[1], sys.argv[2]
-SCREEN = (1280, 800)
-
-
-def skip(reason):
-    print("SKIP: " + reason)
-    sys.exit(SKIP)
-
 
 if shutil.which("weston") is None:
     skip("weston is not installed")
 if not os.path.exists("/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so"):
     skip("qt6-wayland is not installed")
 if mode == "xwayland":
-    for tool in ("Xwayland", "xdotool", "xwininfo", "xprop"):
-        if shutil.which(tool) is None:
-            skip("not installed: " + tool)
+    skip_unless_installed(["Xwayland", "xdotool", "xwininfo", "xprop"])
 else:
-    if shutil.which("Xvfb") is None:
-        skip("Xvfb is not installed")
-    try:
-        import pyatspi  # noqa: F401 (screen_reader uses it)
-    except ImportError:
-        skip("python3-pyatspi is not installed")
-    LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-    if not os.path.exists(LAUNCHER) or "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        skip("needs at-spi2-core and a D-Bus session (run under dbus-run-session)")
-    from screen_reader import deal_one_card, is_open, press, window
-
-
-class Weston(Desktop):
-    """A weston of our own, with its own runtime folder and socket. The
-    program chooses its platform itself, so no QT_QPA_PLATFORM is passed on.
-
-    With XWayland: headless, and XWayland gives its own X display. Without:
-    weston draws into a private Xvfb, which gives it the seat a headless weston
-    lacks (no keyboard, so no window is ever activated); the program sees
-    only the Wayland socket."""
-
-    def __init__(self, xwayland):
-        super().__init__()
-        self.xwayland = xwayland
-        self.log = os.path.join(self.tmp, "weston.log")
-        self.weston = None
-
-    def __enter__(self):
-        socket = "veltrano-%d" % os.getpid()
-        if self.xwayland:
-            runtime = os.path.join(self.tmp, "runtime")
-            os.makedirs(runtime, mode=0o700)
-            self.env.update({
-                "XDG_RUNTIME_DIR": runtime,
-                "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
-                "XDG_CACHE_HOME": os.path.join(self.tmp, "cache"),
-            })
-            self.env.pop("DISPLAY", None)
-            backend = ["--backend=headless-backend.so", "--xwayland"]
-            # XWayland puts its socket where every X server does.
-            os.makedirs("/tmp/.X11-unix", mode=0o1777, exist_ok=True)
-        else:
-            super().__enter__()
-            backend = ["--backend=x11-backend.so", "--use-pixman", "--fullscreen"]
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"):
-            self.env.pop(name, None)
-        self.weston = subprocess.Popen(
-            ["weston", "--socket=" + socket, "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1],
-             "--idle-time=0", "--log=" + self.log] + backend,
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(self.weston)
-        path = os.path.join(self.env["XDG_RUNTIME_DIR"], socket)
-        wait_until(lambda: os.path.exists(path) or self.weston_failed(), "weston's socket", timeout=60)
-        if self.weston_failed():
-            fail("weston ended at start (code %s): %s" % (self.weston.returncode, self.log_tail()))
-        self.env.pop("DISPLAY", None)
-        self.env.update({"WAYLAND_DISPLAY": socket, "XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE"})
-        if self.xwayland:
-            self.env["DISPLAY"] = wait_until(self.x_display, "weston's X display", timeout=30)
-        return self
-
-    def x_display(self):
-        try:
-            with open(self.log) as log:
-                found = re.search(r"xserver listening on display (:\d+)", log.read())
-        except OSError:
-            return None
-        return found.group(1) if found else None
-
-    def log_tail(self):
-        try:
-            with open(self.log) as log:
-                return log.read()[-2000:]
-        except OSError:
-            return "(no log)"
-
-    def weston_failed(self):
-        return self.weston is not None and self.weston.poll() is not None
+    skip_unless_installed(["Xvfb"])
+    skip_unless_screen_reader()
+    from veltrano_testing.screen_reader import deal_one_card, is_open, press, window
 
 
 def through_xwayland(weston):
     step("with XWayland the program runs on X11")
-    program = weston.launch([binary])
+    program = launch(weston, binary)
     start = weston.wait_for_window(program.pid, SIZES["OmvelisForm"], "the start-up window on the X display")
     window_id, x, y, width, height = start
     pid = weston.run(["xprop", "-id", window_id, "_NET_WM_PID"]).stdout
@@ -154,10 +71,9 @@ def through_xwayland(weston):
 
 
 def natively(weston):
-    launcher = weston.launch([LAUNCHER, "--launch-immediately"])
-    time.sleep(0.5)
+    launcher = start_bus(weston)
     step("without X the program runs on Wayland")
-    program = weston.launch([binary], env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+    program = launch(weston, binary, accessible=True)
 
     step("Enter, the Magician as Identifier, the main menu, a One Card Reading dealt, back to the menu")
     one = deal_one_card()
@@ -181,6 +97,6 @@ with Weston(mode == "xwayland") as weston:
         else:
             natively(weston)
     except SystemExit:
-        print("weston's log ends: " + weston.log_tail())
+        print("weston's log ends: " + weston.log_tail(Weston.LOG))
         raise
 print("PASS: the program on weston, %s" % mode)

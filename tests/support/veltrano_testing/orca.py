@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Debian's screen reader, Orca, listening to the program for one test.
+"""Debian's screen reader, Orca, listening to the program for one run.
 
 Orca runs with a home, settings folders and preferences of its own, no speech
 server (it still logs every utterance), and is ended by its process id. What
@@ -7,43 +7,69 @@ it said is read back from its debug log, one utterance a line:
 
     SPEECH OUTPUT: 'Next Card push button.'
 
-The caller makes sure the AT-SPI bus and a D-Bus session are there."""
+Where Orca releases differ, one function each knows: how Orca is started
+(command, environment) and what says it is ready (ready). The caller makes
+sure the AT-SPI bus and a D-Bus session are there."""
 
 import os
 import pty
 import re
 import shutil
 import subprocess
-import sys
 import threading
+import time
 import tty
 
-from desktop import SKIP, fail, wait_until
+from .checks import fail, skip, wait_until
+from .processes import end
 
 ORCA = "orca"
 # The utterance, then perhaps the voice's name and its settings: "{'family': ...}".
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*)?$", re.S)
 # Orca indents the further lines of a text that spans several.
 CONTINUED = " " * 18
-READY = "ORCA: Starting ATSPI registry."
+# What Orca 43 (Debian 12) writes once it listens on the bus.
+STARTED = "ORCA: Starting ATSPI registry."
 
 
 def skip_unless_orca():
     if shutil.which(ORCA) is None:
-        print("SKIP: the screen reader Orca is not installed (Debian package orca)")
-        sys.exit(SKIP)
+        skip("the screen reader Orca is not installed (Debian package orca)")
     # Orca refuses to start beside another Orca of the same user, and the
     # only way past that (--replace) ends the other one: that may be the
     # user's own screen reader.
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     if others.stdout.strip():
-        print("SKIP: another Orca runs for this user (pid %s); this test does not stop it"
-              % ", ".join(others.stdout.split()))
-        sys.exit(SKIP)
+        skip("another Orca runs for this user (pid %s); this test does not stop it"
+             % ", ".join(others.stdout.split()))
+
+
+def command(debug_file, prefs):
+    """How Orca is started: its debug log to `debug_file`, its preferences in `prefs`."""
+    return [ORCA, "--debug-file", debug_file, "--user-prefs", prefs]
+
+
+def environment(folders):
+    """Orca's own home and settings, so nothing reaches the desktop's."""
+    return {
+        "HOME": folders["home"],
+        "XDG_CONFIG_HOME": folders["config"],
+        "XDG_DATA_HOME": folders["data"],
+        "XDG_CACHE_HOME": folders["cache"],
+        # Settings in memory: nothing reaches the desktop's own.
+        "GSETTINGS_BACKEND": "memory",
+        # No speech server: the log still has every utterance.
+        "SPEECHD_CMD": "/bin/false",
+    }
+
+
+def ready(log):
+    """Whether Orca's debug log so far says it listens to the programs."""
+    return any(STARTED in line for line in log)
 
 
 class Orca:
-    """Orca for one test. Its debug log goes to a pseudo-terminal, which Orca
+    """Orca for one run. Its debug log goes to a pseudo-terminal, which Orca
     writes line by line (to a plain file it writes in blocks, so the last
     utterance could wait there until the next ones came)."""
 
@@ -59,38 +85,21 @@ class Orca:
         folders = {name: os.path.join(self.root, name) for name in ("home", "config", "data", "cache", "prefs")}
         for folder in folders.values():
             os.makedirs(folder)
-        env = {
-            "HOME": folders["home"],
-            "XDG_CONFIG_HOME": folders["config"],
-            "XDG_DATA_HOME": folders["data"],
-            "XDG_CACHE_HOME": folders["cache"],
-            # Settings in memory: nothing reaches the desktop's own.
-            "GSETTINGS_BACKEND": "memory",
-            # No speech server: the log still has every utterance.
-            "SPEECHD_CMD": "/bin/false",
-        }
         # Our end of the terminal stays open until Orca has ended: reading a
         # terminal nobody holds open fails.
         self.master, self.slave = pty.openpty()
         tty.setraw(self.slave)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
-        self.process = self.desktop.launch([ORCA, "--debug-file", os.ttyname(self.slave),
-                                            "--user-prefs", folders["prefs"]], env)
-        wait_until(lambda: self.said(READY) or self.process.poll() is not None, "Orca to start", timeout=60)
+        self.process = self.desktop.launch(command(os.ttyname(self.slave), folders["prefs"]), environment(folders))
+        wait_until(lambda: ready(self.log()) or self.process.poll() is not None, "Orca to start", timeout=60)
         if self.process.poll() is not None:
             fail("Orca ended at once: " + self.process.stdout.read()[-2000:])
         return self
 
     def __exit__(self, *exc):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
         if self.process is not None:
+            end(self.process, grace=10)
             os.close(self.slave)
             self.reader.join(timeout=5)
             os.close(self.master)
@@ -114,9 +123,6 @@ class Orca:
         with self.lock:
             return list(self.lines)
 
-    def said(self, text):
-        return any(text in line for line in self.log())
-
     def utterances(self):
         """Everything said so far, in order."""
         lines = []
@@ -138,3 +144,13 @@ class Orca:
 
     def heard(self):
         return self.utterances()[self.read_up_to:]
+
+    def quiet(self, still=0.5, longest=3.0):
+        """Waits until Orca has been silent for `still` seconds."""
+        deadline = time.monotonic() + longest
+        count, since = len(self.utterances()), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < still:
+            time.sleep(0.05)
+            now = len(self.utterances())
+            if now != count:
+                count, since = now, time.monotonic()

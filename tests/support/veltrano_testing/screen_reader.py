@@ -2,13 +2,15 @@
 """The program as a screen reader sees it: its windows and controls through
 AT-SPI, found by role and name, pressed through their actions.
 
-The caller makes sure pyatspi and an AT-SPI bus are there."""
+The caller makes sure pyatspi and an AT-SPI bus are there
+(accessibility_bus.skip_unless_screen_reader, start_bus)."""
 
 import time
 
 import pyatspi
 
-from desktop import check, wait_until
+from .checks import check, wait_until
+from .roles import is_role
 
 
 def application():
@@ -60,14 +62,13 @@ def is_open(name):
 
 
 def control(parent, role, name=None, index=0):
-    found = [node for node in descendants(parent)
-             if node.getRoleName() == role and (name is None or node.name == name)]
+    found = [node for node in descendants(parent) if is_role(node, role) and (name is None or node.name == name)]
     check(len(found) > index, "a %s '%s' in '%s'" % (role, name, parent.name), [n.name for n in found])
     return found[index]
 
 
 def controls(parent, role):
-    return [node for node in descendants(parent) if node.getRoleName() == role]
+    return [node for node in descendants(parent) if is_role(node, role)]
 
 
 def text_of(node):
@@ -102,11 +103,19 @@ def image_names(parent):
     return [node.name for node in controls(parent, "image")]
 
 
-def answer(title, button):
+def answer(title, button, dialog=None):
     """Answers the question titled `title` with the named button."""
-    dialog = window(title)
-    press(dialog, button)
+    press(dialog or window(title), button)
     wait_until(lambda: not is_open(title), "the question '%s' to go" % title)
+
+
+def take_message(title, wanted, timeout=15):
+    """The message titled `title` must come within `timeout` seconds, say
+    `wanted`, and go with OK."""
+    message = window(title, timeout=timeout)
+    texts = label_texts(message)
+    check(wanted in texts, "the message %r" % wanted, texts)
+    answer(title, "OK", message)
 
 
 def deal_one_card():

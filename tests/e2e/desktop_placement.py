@@ -17,9 +17,9 @@ focused button, and (where the screen can be photographed) the instructions
 of the Identifier window without a scroll bar. Run it inside a private D-Bus
 session:
 
-    dbus-run-session -- /usr/bin/python3 desktops.py VELTRANO_BINARY DESKTOP [SCREENSHOT_FOLDER]
+    dbus-run-session -- /usr/bin/python3 desktop_placement.py VELTRANO_BINARY DESKTOP [SCREENSHOT_FOLDER]
 
-DESKTOP is one of the names in DESKTOPS below.
+DESKTOP is one of the names in veltrano_testing.window_managers.DESKTOPS.
 """
 
 import os
@@ -27,61 +27,17 @@ import shutil
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (AT_SPI_LAUNCHER, KWIN, MUTTER, OPENBOX, SKIP, XFWM4, Compositor, Desktop, check, check_ended,
-                     mean_colour, skip_unless_screen_reader, skip_unless_tools, step, wait_until)
-from veltrano import SIZES, region
+from veltrano_testing.accessibility_bus import skip_unless_screen_reader, start_bus
+from veltrano_testing.checks import check, skip, step, wait_until
+from veltrano_testing.pictures import mean_colour
+from veltrano_testing.program import check_ended, launch
+from veltrano_testing.veltrano_windows import SIZES, TITLES, region
+from veltrano_testing.wayland_sessions import Compositor
+from veltrano_testing.window_managers import DESKTOPS
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 SCREEN = (1600, 1000)
-
-
-@dataclass
-class Case:
-    """A desktop, and what holds under it that is the window manager's doing."""
-    tools: list                       # what must be installed, else the run skips
-    window_manager: list = None       # an X11 window manager in Xvfb, or
-    compositor: str = None            # a Wayland compositor with XWayland
-    env: dict = field(default_factory=dict)  # the session's, for the window manager and the program
-    border_alone: bool = False        # draws a border without a title bar
-    minimises_everything: bool = False  # offers minimise whatever the hints say
-    closes_without_close_box: bool = True  # a close request reaches a window without one
-    files: list = field(default_factory=list)  # what else must be installed
-
-
-# The session as each desktop announces it; Qt lays out dialog buttons by it.
-GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
-KDE = {"XDG_CURRENT_DESKTOP": "KDE"}
-# KWin draws no frames without a decoration; Breeze is KDE's own.
-BREEZE = ["/usr/lib/x86_64-linux-gnu/qt5/plugins/org.kde.kdecoration2/breezedecoration.so"]
-DESKTOPS = {
-    "openbox": Case(["openbox"], window_manager=OPENBOX, border_alone=True, minimises_everything=True),
-    "xfwm4": Case(["xfwm4"], window_manager=XFWM4, env=GNOME),
-    "mutter": Case(["mutter"], window_manager=MUTTER, env=GNOME),
-    "kwin": Case(["kwin_x11"], window_manager=KWIN, env=KDE, minimises_everything=True,
-                 closes_without_close_box=False, files=BREEZE),
-    "mutter-wayland": Case(["mutter", "Xwayland"], compositor="mutter", env=GNOME),
-    "kwin-wayland": Case(["kwin_wayland", "Xwayland"], compositor="kwin", env=KDE, minimises_everything=True,
-                         closes_without_close_box=False, files=BREEZE),
-}
-
-# What a screen reader calls each window.
-NAMES = {
-    "OmvelisForm": "Veltrano",
-    "Significateur": "Choose the Identifier",
-    "MainMenu": "Main Menu",
-    "OneCard": "One Card Reading",
-    "ThreeCards": "Three Card Reading",
-    "CelticCross": "Celtic Cross Reading",
-    "OCRapport": "One Card Reading Report",
-    "TCRapport": "Three Card Reading Report",
-    "CCRapport": "Report on Celtic Cross Reading",
-    "LectureDesc": "Readings",
-    "HistoireDesc": "The History of Tarot",
-    "CartesDesc": "The Cards",
-    "About": "About Veltrano",
-}
 CAPTIONLESS = ["OmvelisForm", "Significateur", "MainMenu", "OneCard", "ThreeCards"]
 
 
@@ -116,7 +72,7 @@ def centred(screen, outer):
 
 
 def buttons_left_to_right(dialog):
-    found = [n for n in descendants(dialog) if n.getRoleName() == "push button"]
+    found = controls(dialog, "push button")
     found.sort(key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
     return [n.name.replace("&", "") for n in found]
 
@@ -214,7 +170,7 @@ class Run:
         wait_until(lambda: not is_open("Exit???"), "the exit question to go")
         time.sleep(0.3)
         check(self.program.poll() is None, "the program still running after %s on %s" % (answer, name), "it ended")
-        check(is_open(NAMES[name]), "%s still on screen after %s" % (name, answer), "it went")
+        check(is_open(TITLES[name]), "%s still on screen after %s" % (name, answer), "it went")
         self.desktop.wait_for_window(self.program.pid, SIZES[name], name)
 
     def close(self, name, window):
@@ -244,7 +200,7 @@ def journey(run, keep, name_of_desktop):
 
     step("%s: the start-up window; Enter shows once it is active" % name_of_desktop)
     start = run.check_window("OmvelisForm")
-    accessible_start = accessible(NAMES["OmvelisForm"])
+    accessible_start = accessible(TITLES["OmvelisForm"])
     _, x, y, width, height = start
     # Openbox is set not to hand new windows the focus: a click does.
     if desktop.pointer:
@@ -271,22 +227,22 @@ def journey(run, keep, name_of_desktop):
         if keep:
             shutil.copy(shot, os.path.join(keep, "identifier-%s.png" % name_of_desktop))
     run.close_asks("Significateur", identifier, "No", order)
-    sign = accessible(NAMES["Significateur"])
+    sign = accessible(TITLES["Significateur"])
     press(sign, "Next Card")
     press(sign, "Click here to choose the Identifier on the left.......")
 
     step("%s: the main menu; About put away" % name_of_desktop)
     menu_window = run.check_window("MainMenu")
     run.close_asks("MainMenu", menu_window, "Cancel", order)
-    menu = accessible(NAMES["MainMenu"])
+    menu = accessible(TITLES["MainMenu"])
     press(menu, "Info")
     about = run.check_window("About")
     if run.case.closes_without_close_box:
         run.close("About", about)
     else:
-        press(accessible(NAMES["About"]), "OK")
+        press(accessible(TITLES["About"]), "OK")
         desktop.wait_gone(program.pid, SIZES["About"], "About")
-    check(is_open(NAMES["MainMenu"]), "the main menu still on screen", "it went")
+    check(is_open(TITLES["MainMenu"]), "the main menu still on screen", "it went")
 
     step("%s: the three documents, each closed by a close request" % name_of_desktop)
     for name, opener in [("LectureDesc", "Readings"), ("HistoireDesc", "History of Tarot"),
@@ -300,7 +256,7 @@ def journey(run, keep, name_of_desktop):
         press(menu, opener)
         reading = run.check_window(name)
         run.close_asks(name, reading, "No", order)
-        spread = accessible(NAMES[name])
+        spread = accessible(TITLES[name])
         press(spread, "Pick Your Cards")
         time.sleep(0.3)
         press(spread, "Reading Report")
@@ -315,8 +271,8 @@ def journey(run, keep, name_of_desktop):
     celtic = run.check_window("CelticCross")
     title = run.prop(celtic[0], "_NET_WM_NAME")
     check(title is not None and title.strip('"').strip() == "", "a blank title", title)
-    check(is_open(NAMES["CelticCross"]), "the accessible name kept", "none")
-    cross = accessible(NAMES["CelticCross"])
+    check(is_open(TITLES["CelticCross"]), "the accessible name kept", "none")
+    cross = accessible(TITLES["CelticCross"])
     press(cross, "Pick Your Cards")
     time.sleep(0.3)
     press(cross, "Reading Report")
@@ -327,7 +283,7 @@ def journey(run, keep, name_of_desktop):
     desktop.wait_for_window(program.pid, SIZES["MainMenu"], "MainMenu")
 
     step("%s: Exit ends the program" % name_of_desktop)
-    press(accessible(NAMES["MainMenu"]), "Exit")
+    press(accessible(TITLES["MainMenu"]), "Exit")
     check_ended(program)
 
 
@@ -351,11 +307,8 @@ def main(binary, name, keep):
     tmp = tempfile.mkdtemp(prefix="veltrano-desktops-")
     try:
         with session(case, name, tmp) as desktop:
-            desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-            time.sleep(0.5)
-            env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"}
-            env.update(case.env)
-            program = desktop.launch([binary], env=env)
+            start_bus(desktop)
+            program = launch(desktop, binary, accessible=True, env=case.env)
             run = Run(case, desktop, program)
             try:
                 journey(run, keep, name)
@@ -373,12 +326,11 @@ def main(binary, name, keep):
 
 if __name__ == "__main__":
     skip_unless_tools(extra=DESKTOPS[sys.argv[2]].tools + ["wmctrl", "xprop"])
-    for needed in DESKTOPS[sys.argv[2]].files:
-        if not os.path.exists(needed):
-            print("SKIP: not installed: " + needed)
-            sys.exit(SKIP)
+    missing = DESKTOPS[sys.argv[2]].missing()
+    if missing:
+        skip("not installed: " + missing)
     skip_unless_screen_reader()
     import pyatspi  # noqa: E402
-    from screen_reader import control, descendants, is_open, press, showing  # noqa: E402
-    from screen_reader import window as accessible  # noqa: E402
+    from veltrano_testing.screen_reader import control, controls, is_open, press, showing  # noqa: E402
+    from veltrano_testing.screen_reader import window as accessible  # noqa: E402
     main(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
