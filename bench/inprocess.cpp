@@ -7,13 +7,13 @@
 //     recorded for paper and, with --print, the three pages handed
 //     to the default printer.
 
+#include "cards/image_list.h"
+#include "cards/resources.h"
 #include "clock.h"
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
-#include "platform/image_list.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/window_printing.h"
+#include "platform/forms/registry.h"
+#include "platform/printing/window_printing.h"
 #include "readings/celtic_cross.h"
 #include "reports/cc_print_pages.h"
 #include "reports/cc_rapport.h"
@@ -82,7 +82,7 @@ QJsonObject imageListAgainstBareDecoding()
     double bare = 0, listed = 0;
     std::vector<QPixmap> bareKept;
     for (int n = 1; n <= deck::kImageCount; ++n) {
-        const auto fromList = [&] { listed += timeMs([&] { platform::imageList().image(n); }); };
+        const auto fromList = [&] { listed += timeMs([&] { cards::imageList().image(n); }); };
         const auto decoded = [&] { bare += timeMs([&] { bareKept.emplace_back(cardFile(n)); }); };
         if (n % 2) {
             fromList();
@@ -94,7 +94,7 @@ QJsonObject imageListAgainstBareDecoding()
     }
     const double again = timeMs([] {
         for (int n = 1; n <= deck::kImageCount; ++n)
-            platform::imageList().image(n);
+            cards::imageList().image(n);
     });
     return {{"bare_decode_ms", bare}, {"image_list_first_ms", listed}, {"image_list_again_ms", again}};
 }
@@ -212,7 +212,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_inprocess images | windows [--print]\n");
         return 2;
     }
-    platform::initResources();
+    cards::initResources();
 
     QJsonObject figures;
     figures.insert("platform", QGuiApplication::platformName());

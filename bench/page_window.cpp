@@ -6,10 +6,10 @@
 // Prints "shown" once the page is on screen, and prints the page when a line
 // arrives on standard input; prints "printed" (or "not printed") and ends.
 
+#include "cards/resources.h"
 #include "deck/module1.h"
-#include "platform/registry.h"
-#include "platform/resources.h"
-#include "platform/window_printing.h"
+#include "platform/forms/registry.h"
+#include "platform/printing/window_printing.h"
 #include "reports/cc_print_pages.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    platform::initResources();
+    cards::initResources();
 
     // A fixed reading, so that the picture is the same at every run.
     constexpr std::array<std::int16_t, 10> kCards{16, 49, 1, 35, 44, 60, 77, 18, 19, 21};

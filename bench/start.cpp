@@ -4,8 +4,8 @@
 // three pictures and the Enter button showing. Only the ending is added.
 
 #include "clock.h"
-#include "platform/picture_box.h"
-#include "platform/registry.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/registry.h"
 #include "shell/omvelis_form.h"
 #include "shell/program_start.h"
 

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_pictures.h"
 
+#include "cards/image_list.h"
 #include "deck/card_catalogue.h"
-#include "platform/image_list.h"
-#include "platform/picture_box.h"
-#include "platform/text.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/text.h"
 
 namespace cards {
+namespace {
+
+// For paper: the card at the best resolution there is.
+QPixmap finestPicture(int imageNumber)
+{
+    return imageList().finestImage(imageNumber);
+}
+
+} // namespace
 
 QString pictureName(int imageNumber)
 {
@@ -23,12 +32,12 @@ void showCard(platform::PictureBox* box, int imageNumber)
 {
     if (imageNumber < 1 || imageNumber > deck::kImageCount)
         imageNumber = deck::kCardBackImage;
-    box->showImage(imageNumber, pictureName(imageNumber));
+    box->showImage(imageNumber, imageList().image(imageNumber), finestPicture, pictureName(imageNumber));
 }
 
 QPixmap cardBack()
 {
-    return platform::imageList().image(deck::kCardBackImage);
+    return imageList().image(deck::kCardBackImage);
 }
 
 } // namespace cards

@@ -2,11 +2,11 @@
 #include "readings/celtic_cross.h"
 
 #include "cards/card_pictures.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/navigation.h"
-#include "platform/picture_box.h"
-#include "platform/registry.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/navigation.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/registry.h"
 #include "reports/cc_rapport.h"
 
 #include <QCloseEvent>

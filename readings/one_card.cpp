@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readings/one_card.h"
 
-#include "platform/controls.h"
-#include "platform/picture_box.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
 #include "reports/oc_rapport.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readings/spoken.h"
 
-#include "platform/spoken_text.h"
+#include "platform/speech/spoken_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -6,9 +6,9 @@
 // the way they load and the deal that fills them.
 
 // The controls the windows are built of, the red square among them.
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/registry.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/forms/registry.h"
 
 #include <QString>
 #include <cstdint>

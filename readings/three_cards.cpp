@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readings/three_cards.h"
 
-#include "platform/controls.h"
-#include "platform/picture_box.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
 #include "reports/tc_rapport.h"
 
 #include <QLabel>

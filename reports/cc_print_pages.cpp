@@ -3,10 +3,10 @@
 
 #include "cards/card_pictures.h"
 #include "deck/module1.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/geometry.h"
-#include "platform/picture_box.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/geometry.h"
+#include "platform/forms/picture_box.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -2,16 +2,16 @@
 #include "reports/cc_rapport.h"
 
 #include "cards/card_pictures.h"
+#include "cards/image_list.h"
 #include "deck/module1.h"
-#include "platform/announcer.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/image_list.h"
-#include "platform/picture_box.h"
-#include "platform/registry.h"
-#include "platform/spoken_text.h"
-#include "platform/text.h"
-#include "platform/window_printing.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/registry.h"
+#include "platform/forms/text.h"
+#include "platform/printing/window_printing.h"
+#include "platform/speech/announcer.h"
+#include "platform/speech/spoken_text.h"
 #include "reports/cc_print_pages.h"
 
 #include <QLabel>
@@ -62,8 +62,8 @@ constexpr std::int16_t kLastPosition = CCRapport::kPositions - 1;
 // The two arrow faces, fetched here only.
 QIcon arrowFace(bool up)
 {
-    using platform::WindowPicture;
-    return QIcon(platform::windowPicture(up ? WindowPicture::ArrowUp : WindowPicture::ArrowDown));
+    using cards::WindowPicture;
+    return QIcon(cards::windowPicture(up ? WindowPicture::ArrowUp : WindowPicture::ArrowDown));
 }
 
 QPushButton* addArrow(QWidget* parent, const char* name, bool up, platform::Twips place, const QString& says)

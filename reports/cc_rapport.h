@@ -2,7 +2,7 @@
 #pragma once
 
 #include "deck/spreads.h"
-#include "platform/form.h"
+#include "platform/forms/form.h"
 
 #include <array>
 #include <cstdint>

@@ -2,10 +2,10 @@
 #include "reports/oc_rapport.h"
 
 #include "deck/module1.h"
-#include "platform/colours.h"
-#include "platform/spoken_text.h"
-#include "platform/text.h"
-#include "platform/window_printing.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/text.h"
+#include "platform/printing/window_printing.h"
+#include "platform/speech/spoken_text.h"
 #include "reports/report_columns.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_columns.h"
 
-#include "platform/colours.h"
-#include "platform/spoken_text.h"
+#include "platform/forms/colours.h"
+#include "platform/speech/spoken_text.h"
 
 #include <QLabel>
 #include <QPushButton>

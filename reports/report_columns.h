@@ -4,7 +4,7 @@
 // The One Card and Three Card reports are built of the same columns: a
 // heading, a name in white on black under it, and a description below that.
 
-#include "platform/controls.h"
+#include "platform/forms/controls.h"
 
 #include <QString>
 

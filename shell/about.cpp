@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/about.h"
 
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/image_list.h"
-#include "platform/picture_box.h"
-#include "platform/spoken_text.h"
+#include "cards/image_list.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
+#include "platform/speech/spoken_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +14,8 @@ About::About()
     : Form("About", platform::Frame::FixedDialog, QSize(4530, 2115))
 {
     using namespace platform;
+    using cards::windowPicture;
+    using cards::WindowPicture;
     setWindowTitle(QStringLiteral("About Veltrano"));
     setBackColor(this, kButtonFace);
 

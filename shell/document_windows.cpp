@@ -2,13 +2,13 @@
 #include "shell/document_windows.h"
 
 #include "cards/card_pictures.h"
+#include "cards/resources.h"
 #include "deck/card_catalogue.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/geometry.h"
-#include "platform/picture_box.h"
-#include "platform/resources.h"
-#include "platform/rtf_reader.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/geometry.h"
+#include "platform/forms/picture_box.h"
+#include "platform/rtf/rtf_reader.h"
 
 #include <QFile>
 #include <QTextBrowser>
@@ -54,7 +54,7 @@ const DocumentLayout kCartes{
 
 QByteArray storedDocument(const char* path)
 {
-    platform::initResources();
+    cards::initResources();
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};

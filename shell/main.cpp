@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/registry.h"
-#include "platform/windowing_system.h"
+#include "platform/forms/registry.h"
+#include "platform/frames/windowing_system.h"
 #include "shell/program_start.h"
 
 #include <QApplication>

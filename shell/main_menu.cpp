@@ -2,12 +2,12 @@
 #include "shell/main_menu.h"
 
 #include "cards/card_pictures.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/image_list.h"
-#include "platform/picture_box.h"
-#include "platform/program.h"
-#include "platform/registry.h"
+#include "cards/image_list.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/program.h"
+#include "platform/forms/registry.h"
 #include "readings/celtic_cross.h"
 #include "readings/one_card.h"
 #include "readings/three_cards.h"
@@ -21,6 +21,8 @@ MainMenu::MainMenu()
     : Form("MainMenu", platform::Frame::NoTitleBar, QSize(7590, 6885))
 {
     using namespace platform;
+    using cards::windowPicture;
+    using cards::WindowPicture;
     setAccessibleName(QStringLiteral("Main Menu"));
     setBackColor(this, kBlack);
 

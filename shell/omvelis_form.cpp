@@ -2,16 +2,16 @@
 #include "shell/omvelis_form.h"
 
 #include "cards/card_pictures.h"
+#include "cards/image_list.h"
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/exit_confirmation.h"
-#include "platform/image_list.h"
-#include "platform/picture_box.h"
-#include "platform/registry.h"
-#include "platform/spoken_text.h"
+#include "platform/forms/colours.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/registry.h"
+#include "platform/speech/spoken_text.h"
 #include "readings/significateur.h"
+#include "shell/exit_confirmation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +33,8 @@ OmvelisForm::OmvelisForm()
     : Form("OmvelisForm", platform::Frame::NoTitleBar, QSize(7110, 5460))
 {
     using namespace platform;
+    using cards::windowPicture;
+    using cards::WindowPicture;
     setAccessibleName(QStringLiteral("Veltrano"));
     setWindowIcon(QIcon(windowPicture(WindowPicture::Icon)));
     setBackColor(this, kBlack);
@@ -92,5 +94,5 @@ void OmvelisForm::EnterButton_Click()
 
 QString OmvelisForm::exitPrompt() const
 {
-    return QString::fromLatin1(platform::kExitPromptStartUp);
+    return QString::fromLatin1(shell::kExitPromptStartUp);
 }

@@ -8,7 +8,8 @@ namespace shell {
 // start-up window shown. Nothing else runs before the start-up window.
 void startProgram();
 
-// Makes the main menu the place the windows below go back to.
-void installMainMenu();
+// Makes the main menu the place the windows below go back to, and the
+// program's exit question the one they ask.
+void installProgramHooks();
 
 } // namespace shell

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_pictures.h"
+#include "cards/image_list.h"
 #include "deck/card_catalogue.h"
-#include "platform/image_list.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -10,7 +10,7 @@
 #include <QSet>
 #include <QtTest>
 
-using platform::WindowPicture;
+using cards::WindowPicture;
 
 namespace {
 
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(int, imageNumber);
         QFETCH(QSize, size);
-        const QPixmap picture = platform::imageList().image(imageNumber);
+        const QPixmap picture = cards::imageList().image(imageNumber);
         QVERIFY(!picture.isNull());
         const qreal ratio = highResolution() ? 2.0 : 1.0;
         QCOMPARE(picture.devicePixelRatio(), ratio);
@@ -148,24 +148,24 @@ private slots:
     {
         QFETCH(int, imageNumber);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        QVERIFY(platform::imageList().image(imageNumber).isNull());
+        QVERIFY(cards::imageList().image(imageNumber).isNull());
     }
 
     void decodedOnce()
     {
         for (int n : {1, 48, 78, 79}) {
-            const qint64 first = platform::imageList().image(n).cacheKey();
-            QCOMPARE(platform::imageList().image(n).cacheKey(), first);
+            const qint64 first = cards::imageList().image(n).cacheKey();
+            QCOMPARE(cards::imageList().image(n).cacheKey(), first);
         }
         for (WindowPicture which : {WindowPicture::Banner, WindowPicture::MenuFool, WindowPicture::ArrowUp}) {
-            const qint64 first = platform::windowPicture(which).cacheKey();
-            QCOMPARE(platform::windowPicture(which).cacheKey(), first);
+            const qint64 first = cards::windowPicture(which).cacheKey();
+            QCOMPARE(cards::windowPicture(which).cacheKey(), first);
         }
     }
 
     void cardBackIsOneFile()
     {
-        QCOMPARE(cards::cardBack().cacheKey(), platform::imageList().image(deck::kCardBackImage).cacheKey());
+        QCOMPARE(cards::cardBack().cacheKey(), cards::imageList().image(deck::kCardBackImage).cacheKey());
         // No second copy of it among the pictures built into the program.
         const QByteArray back = contents(cardFile(79, false));
         QVERIFY(!back.isEmpty());
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, hasTwin);
         QFETCH(int, maxColours);
-        const QPixmap picture = platform::windowPicture(which);
+        const QPixmap picture = cards::windowPicture(which);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(size));
         QCOMPARE(picture.devicePixelRatio(), hasTwin && highResolution() ? 2.0 : 1.0);
@@ -211,8 +211,8 @@ private slots:
 
     void arrowsPointOpposite()
     {
-        const QImage up = platform::windowPicture(WindowPicture::ArrowUp).toImage();
-        const QImage down = platform::windowPicture(WindowPicture::ArrowDown).toImage();
+        const QImage up = cards::windowPicture(WindowPicture::ArrowUp).toImage();
+        const QImage down = cards::windowPicture(WindowPicture::ArrowDown).toImage();
         QVERIFY(up != down);
         QCOMPARE(up.mirrored(false, true).convertToFormat(QImage::Format_ARGB32),
                  down.convertToFormat(QImage::Format_ARGB32));
@@ -245,21 +245,21 @@ private slots:
 
     void form1HoldsTheListUnseen()
     {
-        platform::Form1& form = platform::Form1::instance();
-        QCOMPARE(&platform::Form1::instance(), &form);
+        cards::Form1& form = cards::Form1::instance();
+        QCOMPARE(&cards::Form1::instance(), &form);
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form.findChild<platform::ImageList*>(QStringLiteral("ImageList1")), &platform::imageList());
-        platform::imageList().image(5);
+        QCOMPARE(form.findChild<cards::ImageList*>(QStringLiteral("ImageList1")), &cards::imageList());
+        cards::imageList().image(5);
         QVERIFY(!form.isVisible());
     }
 
     void form1ComesBackAfterDeletion()
     {
-        delete &platform::Form1::instance();
-        const QPixmap picture = platform::imageList().image(78);
+        delete &cards::Form1::instance();
+        const QPixmap picture = cards::imageList().image(78);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(75, 136));
-        QCOMPARE(platform::Form1::instance().objectName(), QStringLiteral("Form1"));
+        QCOMPARE(cards::Form1::instance().objectName(), QStringLiteral("Form1"));
     }
 };
 
