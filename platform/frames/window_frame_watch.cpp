@@ -51,14 +51,6 @@ constexpr const char* kAtomNames[] = {"_NET_FRAME_EXTENTS",     "_NET_REQUEST_FR
 // it sets, and who asks.
 constexpr std::uint32_t kNorthWestGravity = 1, kSetX = 1u << 8, kSetY = 1u << 9, kFromApplication = 1u << 12;
 
-// Most window managers draw either a whole frame, title included, or none; a
-// few draw a border alone. An answer with a title bar for a border says the
-// window manager is one of the first kind.
-bool borderWithoutTitle(const QMargins& frame)
-{
-    return frame.top() <= frame.bottom();
-}
-
 QPointer<FrameWatch>& theWatch()
 {
     static QPointer<FrameWatch> watch;
@@ -66,6 +58,16 @@ QPointer<FrameWatch>& theWatch()
 }
 
 } // namespace
+
+// Most window managers draw either a whole frame, title included, or none; a
+// few draw a border alone. An answer with a title bar for a border says the
+// window manager is one of the first kind. So does an answer of no frame at
+// all: mutter 48 gives it for a window it has not framed yet, and then draws
+// its title bar round any window that asks for a border.
+bool drawsBorderAlone(const QMargins& answer)
+{
+    return !answer.isNull() && answer.top() <= answer.bottom();
+}
 
 FrameWatch* FrameWatch::instance()
 {
@@ -165,7 +167,7 @@ void FrameWatch::answered(const Probe& probe, const QMargins& frame)
     xcb_flush(connection_);
     if (probe.decorations != kBorder || borderAlone_)
         return;
-    borderAlone_ = borderWithoutTitle(frame);
+    borderAlone_ = drawsBorderAlone(frame);
     if (!*borderAlone_)
         return;
     // The caption-less windows shown so far went without a border; they get

@@ -16,6 +16,10 @@
 
 namespace platform {
 
+// Whether the window manager that gave this answer for a window asking for a
+// border and no title draws just that.
+bool drawsBorderAlone(const QMargins& answer);
+
 // The Motif hints that X11 window managers read, as five 32-bit fields.
 struct MotifHints {
     std::uint32_t flags = 0;
