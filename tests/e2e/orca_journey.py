@@ -163,9 +163,16 @@ def columns_said(title, count):
 
 
 def columns_heard(title, count, what):
-    """A report of columns: on opening, each column said, left to right."""
+    """A report of columns: on opening, each column said, left to right; then,
+    for a braille reader, Tab stops at each description in the same order,
+    which stays on the braille line to be read at the reader's pace."""
     def hear(ear, dealt, sign):
         ear.key("space", columns_said(title, count), what)
+        texts = labels(window(title))
+        for column in range(count):
+            description = words(texts[3 * column + 2])
+            ear.key("Tab", lambda said, d=description: d if any(d in words(u) for u in said) else None,
+                    "the description under %r, on Tab" % texts[3 * column])
     return hear
 
 
@@ -196,6 +203,20 @@ def positions_heard(ear, dealt, sign):
     ear.key("space", position_said(2), "the third position")
     ear.tab_to("Previous position")
     ear.key("space", position_said(1), "the second position again")
+
+    step("its description with a braille display: reached with Tab, read line by line with the caret")
+    description = words(text_of(control(report, "text"))).split()
+    runs = [" ".join(description[i:i + 3]) for i in range(len(description) - 2)]
+    on_braille = lambda run: any(run in words(line) for line in ear.orca.shown())
+    for _ in range(4):
+        ear.key("Tab", lambda said: said, "the next control")
+        if on_braille(runs[0]):
+            break
+    else:
+        fail("Tab did not bring the description's first line to the braille line")
+    ear.key("Down", lambda said: said, "the description's next line")
+    check(any(on_braille(run) for run in runs[3:]) and not on_braille(runs[0]),
+          "a further line of the description on the braille line", ear.orca.shown())
 
 
 @dataclass
