@@ -45,8 +45,7 @@ public:
 };
 
 // An unseen object with one child of type Child.
-template <typename Child, QAccessible::Role kRole>
-class UnseenHolder : public Unseen {
+template <typename Child, QAccessible::Role kRole> class UnseenHolder : public Unseen {
 public:
     using Unseen::Unseen;
 

@@ -425,7 +425,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("OCRapport") << "OCRapport" << QStringList{"Command1", "SignDescriptionLabel", "OCLabel"};
+        QTest::newRow("OCRapport") << "OCRapport"
+                                   << QStringList{"Command1", "SignDescriptionLabel", "OCLabel"};
         QTest::newRow("TCRapport") << "TCRapport"
                                    << QStringList{"Command1", "DescriptionLabel(0)", "DescriptionLabel(1)",
                                                   "DescriptionLabel(2)", "SignDescriptionLabel"};
