@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The GUI thread's longest block at each step of a reading (window opening,
+deal, report step), with Debian's screen reader Orca listening and without
+it, under Xvfb and openbox as in the end-to-end runs. Figures only; a frame
+(16.7 ms) is the mark to stay under. Run inside a private D-Bus session:
+
+    dbus-run-session -- /usr/bin/python3 bench/reader_steps.py build/default
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from desktop import AT_SPI_LAUNCHER, Desktop  # noqa: E402
+from orca_speech import Orca, skip_unless_orca  # noqa: E402
+
+FRAME_MS = 1000 / 60
+
+
+def steps(desktop, binary):
+    run = desktop.launch([binary])
+    out, _ = run.communicate(timeout=120)
+    if run.returncode != 0:
+        sys.exit("bench_reader_steps failed: %s" % out[-2000:])
+    return json.loads(out[out.index("{"):])["steps"]
+
+
+def main():
+    binary = os.path.join(sys.argv[1] if len(sys.argv) > 1 else "build/default", "bench", "bench_reader_steps")
+    skip_unless_orca()
+    with Desktop() as desktop:
+        desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
+        time.sleep(0.5)
+        alone = steps(desktop, binary)
+        with Orca(desktop):
+            heard = steps(desktop, binary)
+    print("| step | longest block, Orca listening | without a screen reader |")
+    print("|---|---|---|")
+    for listened, bare in zip(heard, alone):
+        print("| %s | %.1f ms | %.1f ms |" % (listened["step"], listened["longest_block_ms"], bare["longest_block_ms"]))
+    worst = max(heard, key=lambda s: s["longest_block_ms"])
+    print("longest with Orca: %.1f ms (%s); a frame is %.1f ms" % (worst["longest_block_ms"], worst["step"], FRAME_MS))
+
+
+if __name__ == "__main__":
+    main()
