@@ -10,13 +10,12 @@ it, under Xvfb and openbox as in the end-to-end runs. Figures only; a frame
 
 import json
 import os
-import subprocess
 import sys
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import AT_SPI_LAUNCHER, Desktop  # noqa: E402
-from orca_speech import Orca, skip_unless_orca  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from veltrano_testing.accessibility_bus import start_bus  # noqa: E402
+from veltrano_testing.orca import Orca, skip_unless_orca  # noqa: E402
+from veltrano_testing.x_desktop import Desktop  # noqa: E402
 
 FRAME_MS = 1000 / 60
 
@@ -33,8 +32,7 @@ def main():
     binary = os.path.join(sys.argv[1] if len(sys.argv) > 1 else "build/default", "bench", "bench_reader_steps")
     skip_unless_orca()
     with Desktop() as desktop:
-        desktop.launch([AT_SPI_LAUNCHER, "--launch-immediately"])
-        time.sleep(0.5)
+        start_bus(desktop)
         alone = steps(desktop, binary)
         with Orca(desktop):
             heard = steps(desktop, binary)
