@@ -4,8 +4,10 @@
 // presses its buttons one step at a time (as a keyboard user's Space does),
 // leaving a moment after each for the screen reader's questions. A timer
 // that asks to run every millisecond measures the longest time the event
-// loop went without turning, from the press until the next one. Prints one
-// JSON object: the steps in order, each with its longest block in ms.
+// loop went without turning, from the press until the next one: on the wall
+// clock, and in the GUI thread's own processor time (which a loaded machine
+// that holds the thread back does not add to). Prints one JSON object: the
+// steps in order, each with its longest block in ms.
 
 #include "clock.h"
 #include "shell/program_start.h"
@@ -18,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -52,6 +55,13 @@ constexpr Press kSteps[] = {
     {"Report on Celtic Cross Reading", "Previous position"},
 };
 
+std::int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
 // Long enough for Orca to speak, flash the braille line and ask what it asks.
 constexpr int kSettleMs = 1500;
 
@@ -78,6 +88,7 @@ public:
         tick_.setInterval(1);
         connect(&tick_, &QTimer::timeout, this, &Steps::ticked);
         last_ = bench::monotonicNs();
+        lastCpu_ = threadCpuNs();
         tick_.start();
         // The start-up window opening is the first step.
         QTimer::singleShot(kSettleMs * 2, this, [this] { close("start-up window"); });
@@ -87,13 +98,18 @@ private:
     void ticked()
     {
         const std::int64_t now = bench::monotonicNs();
+        const std::int64_t cpu = threadCpuNs();
         longest_ = std::max(longest_, now - last_);
+        longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
         last_ = now;
+        lastCpu_ = cpu;
     }
 
     void close(const QString& name)
     {
-        results_.append(QJsonObject{{"step", name}, {"longest_block_ms", double(longest_) / 1e6}});
+        results_.append(QJsonObject{{"step", name},
+                                    {"longest_block_ms", double(longest_) / 1e6},
+                                    {"longest_busy_ms", double(longestCpu_) / 1e6}});
         if (next_ == std::size(kSteps)) {
             std::printf("%s\n", QJsonDocument(QJsonObject{{"steps", results_}}).toJson().constData());
             std::fflush(stdout);
@@ -108,7 +124,9 @@ private:
             return;
         }
         longest_ = 0;
+        longestCpu_ = 0;
         last_ = bench::monotonicNs();
+        lastCpu_ = threadCpuNs();
         button->click();
         const QString step =
             QStringLiteral("%1: %2").arg(QLatin1String(press.window), QLatin1String(press.button));
@@ -118,6 +136,8 @@ private:
     QTimer tick_;
     std::int64_t last_ = 0;
     std::int64_t longest_ = 0;
+    std::int64_t lastCpu_ = 0;
+    std::int64_t longestCpu_ = 0;
     std::size_t next_ = 0;
     QJsonArray results_;
 };

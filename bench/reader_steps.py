@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The GUI thread's longest block at each step of a reading (window opening,
 deal, report step), with Debian's screen reader Orca listening and without
-it, under Xvfb and openbox as in the end-to-end runs. Figures only; a frame
-(16.7 ms) is the mark to stay under. Run inside a private D-Bus session:
+it, under Xvfb and openbox as in the end-to-end runs: the longest the event
+loop went without turning, and the GUI thread's own processor time in that
+gap ("busy"; on a loaded machine the wall figure holds time the thread only
+waited for a processor). Figures only; a frame (16.7 ms) is the mark. Run inside a private D-Bus session:
 
     dbus-run-session -- /usr/bin/python3 bench/reader_steps.py build/default
 """
@@ -36,12 +38,15 @@ def main():
         alone = steps(desktop, binary)
         with Orca(desktop):
             heard = steps(desktop, binary)
-    print("| step | longest block, Orca listening | without a screen reader |")
+    print("| step | Orca listening: longest block (of it, busy) | without a screen reader |")
     print("|---|---|---|")
     for listened, bare in zip(heard, alone):
-        print("| %s | %.1f ms | %.1f ms |" % (listened["step"], listened["longest_block_ms"], bare["longest_block_ms"]))
-    worst = max(heard, key=lambda s: s["longest_block_ms"])
-    print("longest with Orca: %.1f ms (%s); a frame is %.1f ms" % (worst["longest_block_ms"], worst["step"], FRAME_MS))
+        print("| %s | %.1f ms (%.1f ms) | %.1f ms (%.1f ms) |"
+              % (listened["step"], listened["longest_block_ms"], listened["longest_busy_ms"],
+                 bare["longest_block_ms"], bare["longest_busy_ms"]))
+    for figure in ("longest_block_ms", "longest_busy_ms"):
+        worst = max(heard, key=lambda s: s[figure])
+        print("%s with Orca: %.1f ms (%s); a frame is %.1f ms" % (figure, worst[figure], worst["step"], FRAME_MS))
 
 
 if __name__ == "__main__":
