@@ -31,6 +31,7 @@ OCRapport::OCRapport()
     OCLabel = card.description;
 
     Command1 = reports::addPrintButton(this, {1320, 5160, 2655, 375});
+    reports::addReadingStops(Command1, {SignDescriptionLabel, OCLabel});
     connect(Command1, &QPushButton::clicked, this, &OCRapport::Command1_Click);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/report_columns.h"
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/colours.h"
 #include "platform/speech/spoken_text.h"
 
@@ -44,6 +45,27 @@ Column addColumn(QWidget* report, const ColumnNames& names, const QString& title
 QPushButton* addPrintButton(QWidget* report, platform::Twips place)
 {
     return platform::addButton(report, "Command1", "Print Report", place, {platform::kSansSerif, 9.75, true});
+}
+
+void addReadingStops(QPushButton* print, const QList<QLabel*>& descriptions)
+{
+    // Qt chains only widgets that take the focus: they do for the chaining,
+    // and then as the screen reader says. The report itself is chained first,
+    // or the chain would run on from it to the first description.
+    QWidget* report = print->window();
+    const Qt::FocusPolicy reportPolicy = report->focusPolicy();
+    report->setFocusPolicy(Qt::TabFocus);
+    QList<QWidget*> order{report, print};
+    for (QLabel* description : descriptions) {
+        description->setFocusPolicy(Qt::TabFocus);
+        order << description;
+    }
+    platform::chainTabOrder(order);
+    report->setFocusPolicy(reportPolicy);
+    for (QLabel* description : descriptions) {
+        description->setFocusPolicy(Qt::NoFocus);
+        platform::stopForReading(description);
+    }
 }
 
 QString spoken(const Column& column)

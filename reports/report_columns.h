@@ -6,6 +6,7 @@
 
 #include "platform/forms/controls.h"
 
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -31,8 +32,15 @@ struct Column {
 Column addColumn(QWidget* report, const ColumnNames& names, const QString& title, int left,
                  int descriptionHeight);
 
-// "Print Report": the one control of a report that takes the keyboard focus.
+// "Print Report": the one control of a report that takes the keyboard focus
+// (but for the stops below).
 QPushButton* addPrintButton(QWidget* report, platform::Twips place);
+
+// While a screen reader listens, Tab goes from the print button on to the
+// descriptions, in the order given (the order they are said in), for a
+// braille reader to read them at their own pace; see platform::stopForReading.
+// The print button keeps the focus a report opens with.
+void addReadingStops(QPushButton* print, const QList<QLabel*>& descriptions);
 
 // What a column says to a screen reader: its heading, name and description.
 QString spoken(const Column& column);

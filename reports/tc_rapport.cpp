@@ -68,6 +68,8 @@ TCRapport::TCRapport()
     Label4 = headings[3];
 
     Command1 = reports::addPrintButton(this, {1920, 5640, 6135, 375});
+    reports::addReadingStops(Command1,
+                             {descriptions_[0], descriptions_[1], descriptions_[2], SignDescriptionLabel});
     connect(Command1, &QPushButton::clicked, this, &TCRapport::Command1_Click);
 }
 

@@ -5,8 +5,9 @@ reader Orca listening.
 
 The real program runs under Xvfb and openbox with the AT-SPI bus; the script
 presses keys with xdotool, as a user does, and after each key checks what Orca
-said against what the windows show, read through AT-SPI. It prints what was
-heard after every key. Run it inside a private D-Bus session:
+said against what the windows show, read through AT-SPI, and that each text
+the program announced also stood on Orca's braille line. It prints what was
+heard and shown in braille after every key. Run it inside a private D-Bus session:
 
     dbus-run-session -- /usr/bin/python3 orca_journey.py VELTRANO_BINARY
 """
@@ -72,23 +73,42 @@ class Listener:
     def key(self, keys, until, what, timeout=20):
         """Presses keys (xdotool names, one or several) and waits until what
         Orca says after them satisfies `until`; then gives it a moment for
-        anything that follows. Returns the utterances, printed as heard."""
+        anything that follows. Where `until` gives the text the program
+        announced, that text must stand on a braille line too. Returns the
+        utterances, printed as heard and shown."""
         self.orca.mark()
         self.desktop.run(["xdotool", "key", "--delay", "60"] + keys.split())
         deadline = time.monotonic() + timeout
-        while not until(self.orca.heard()):
+        announcement = until(self.orca.heard())
+        while not announcement:
             if time.monotonic() > deadline:
                 fail("Orca did not say %s after [%s]; it said %r" % (what, keys, self.orca.heard()))
             time.sleep(0.05)
+            announcement = until(self.orca.heard())
         self.orca.quiet()
         heard = self.orca.heard()
-        print("   [%s] -> %s" % (keys, " | ".join(repr(u) for u in heard)), flush=True)
+        self.report(keys)
+        if isinstance(announcement, str):
+            self.brailled(announcement, what)
         return heard
+
+    def report(self, keys):
+        print("   [%s] -> %s" % (keys, " | ".join(repr(u) for u in self.orca.heard())), flush=True)
+        print("   %s    braille: %s" % (" " * len(keys), " | ".join(repr(b) for b in self.orca.shown())),
+              flush=True)
+
+    def brailled(self, wanted, what, timeout=5):
+        """The announced text must stand, whole, on a braille line shown
+        since the last key."""
+        deadline = time.monotonic() + timeout
+        while not any(wanted in words(line) for line in self.orca.shown()):
+            if time.monotonic() > deadline:
+                fail("Orca's braille line did not show %s (%r); it showed %r" % (what, wanted, self.orca.shown()))
+            time.sleep(0.05)
 
     def says(self, keys, wanted, what=None):
         """Presses keys; Orca must say `wanted`, whole, as one utterance."""
-        heard = self.key(keys, lambda said: any(words(u) == wanted for u in said), what or repr(wanted))
-        return heard
+        return self.key(keys, lambda said: announced(said, wanted), what or repr(wanted))
 
     def tab_to(self, name, key="Tab", role="push button", presses=12):
         """Tabs until Orca names the control."""
@@ -102,7 +122,9 @@ class Listener:
 
 
 def announced(heard, wanted):
-    return any(words(u) == wanted for u in heard)
+    """The text, when Orca said it whole as one utterance: what must then
+    stand on the braille line too."""
+    return wanted if wanted and any(words(u) == wanted for u in heard) else None
 
 
 def labels(window_node):
@@ -141,9 +163,16 @@ def columns_said(title, count):
 
 
 def columns_heard(title, count, what):
-    """A report of columns: on opening, each column said, left to right."""
+    """A report of columns: on opening, each column said, left to right; then,
+    for a braille reader, Tab stops at each description in the same order,
+    which stays on the braille line to be read at the reader's pace."""
     def hear(ear, dealt, sign):
         ear.key("space", columns_said(title, count), what)
+        texts = labels(window(title))
+        for column in range(count):
+            description = words(texts[3 * column + 2])
+            ear.key("Tab", lambda said, d=description: d if any(d in words(u) for u in said) else None,
+                    "the description under %r, on Tab" % texts[3 * column])
     return hear
 
 
@@ -166,13 +195,28 @@ def positions_heard(ear, dealt, sign):
                 heard, sentences(entry(TITLES[position], shown, description), then))
         return said
 
-    check(position_said(0, entry("Identifier Card", sign))(heard),
-          "the first position, then the Identifier, as the report shows them", heard)
+    opening = position_said(0, entry("Identifier Card", sign))(heard)
+    check(opening, "the first position, then the Identifier, as the report shows them", heard)
+    ear.brailled(opening, "the first position and the Identifier")
     ear.tab_to("Next position")
     ear.key("space", position_said(1), "the second position")
     ear.key("space", position_said(2), "the third position")
     ear.tab_to("Previous position")
     ear.key("space", position_said(1), "the second position again")
+
+    step("its description with a braille display: reached with Tab, read line by line with the caret")
+    description = words(text_of(control(report, "text"))).split()
+    runs = [" ".join(description[i:i + 3]) for i in range(len(description) - 2)]
+    on_braille = lambda run: any(run in words(line) for line in ear.orca.shown())
+    for _ in range(4):
+        ear.key("Tab", lambda said: said, "the next control")
+        if on_braille(runs[0]):
+            break
+    else:
+        fail("Tab did not bring the description's first line to the braille line")
+    ear.key("Down", lambda said: said, "the description's next line")
+    check(any(on_braille(run) for run in runs[3:]) and not on_braille(runs[0]),
+          "a further line of the description on the braille line", ear.orca.shown())
 
 
 @dataclass
@@ -222,7 +266,8 @@ with Desktop() as desktop:
                 fail("Orca did not say the credit line; it said %r" % orca.heard())
             time.sleep(0.05)
         orca.quiet()
-        print("   [start] -> %s" % " | ".join(repr(u) for u in orca.heard()), flush=True)
+        ear.report("start")
+        ear.brailled(sentence(credit), "the credit line")
 
         step("Enter: the Identifier window says its instructions")
         ear.tab_to("Enter")
@@ -231,6 +276,7 @@ with Desktop() as desktop:
         identifier = window("Choose the Identifier")
         instructions = text_of(control(identifier, "text"))
         check(announced(heard, sentence(instructions)), "the instructions as shown", heard)
+        ear.brailled(sentence(instructions), "the instructions")
 
         step("Next Card and Back: the card now shown, its name and keywords as words")
 
@@ -284,6 +330,7 @@ with Desktop() as desktop:
         heard = ear.key("space", lambda said: any(u.startswith("Veltrano Version") for u in said), "About's lines")
         lines = labels(window("About Veltrano"))
         check(announced(heard, sentences(*lines)), "About's lines as shown", heard)
+        ear.brailled(sentences(*lines), "About's lines")
         ear.tab_to("OK")
         ear.key("space", lambda said: "Main Menu frame." in said, "the main menu after OK")
 

@@ -2,6 +2,7 @@
 #include "support/reading_support.h"
 #include "support/ui_support.h"
 
+#include "platform/forms/accessibility.h"
 #include "platform/forms/colours.h"
 
 #include <QtTest>
@@ -414,6 +415,37 @@ private slots:
         QVERIFY(shown);
         shown->show();
         QCOMPARE(uitest::focusChain(shown), order);
+    }
+
+    // While a screen reader listens, Tab goes on from a report's print
+    // button to its descriptions, in the order they are said, for a braille
+    // reader to read at their own pace; the print button keeps the focus the
+    // report opens with. Without one, the order above comes back.
+    void tabOrderWithAScreenReader_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("OCRapport") << "OCRapport"
+                                   << QStringList{"Command1", "SignDescriptionLabel", "OCLabel"};
+        QTest::newRow("TCRapport") << "TCRapport"
+                                   << QStringList{"Command1", "DescriptionLabel(0)", "DescriptionLabel(1)",
+                                                  "DescriptionLabel(2)", "SignDescriptionLabel"};
+    }
+    void tabOrderWithAScreenReader()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        QWidget* shown = uitest::window(window);
+        QVERIFY(shown);
+        shown->show();
+        platform::setReadingStops(shown, true);
+        // The chain from the window on: its first control has the focus the
+        // window opens with.
+        QCOMPARE(uitest::focusChain(shown), order);
+
+        platform::setReadingStops(shown, false);
+        QCOMPARE(uitest::focusChain(shown), QStringList{"Command1"});
+        shown->hide();
     }
 };
 

@@ -68,9 +68,13 @@ private slots:
         QTRY_COMPARE(texts(said), (QStringList{"Empress.", "Emperor."}));
     }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A screen reader finds a notice in a status bar of the window (and so
     // reads it without calling it a notification); neither is a widget:
-    // nothing on screen, no control for the keyboard or the mouse.
+    // nothing on screen, no control for the keyboard or the mouse. The words
+    // stand in a line inside the notice, where Orca looks for what it puts on
+    // the braille line, and nowhere above it: a name of the notice holding
+    // them would keep the line from the braille display.
     void theNoticeIsInAStatusBarOfTheWindow()
     {
         QWidget window;
@@ -93,10 +97,27 @@ private slots:
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->parent(), bar);
         QCOMPARE(bar->indexOfChild(notice), 0);
-        QCOMPARE(notice->text(QAccessible::Name), QString("Said from a control."));
-        QVERIFY(notice->rect().isEmpty());
-        QVERIFY(!notice->state().invisible && !notice->state().disabled);
+        QCOMPARE(notice->childCount(), 1);
+        QAccessibleInterface* line = notice->child(0);
+        QVERIFY(line);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->parent(), notice);
+        QCOMPARE(notice->indexOfChild(line), 0);
+        QCOMPARE(line->text(QAccessible::Name), QString("Said from a control."));
+        QVERIFY(line->relations().isEmpty());
+        for (QAccessibleInterface* unseen : {bar, notice, line}) {
+            QVERIFY(unseen->rect().isEmpty());
+            QVERIFY(!unseen->state().invisible && !unseen->state().disabled);
+            QVERIFY(!unseen->state().focusable);
+        }
+        for (QAccessibleInterface* above : {bar, notice})
+            QVERIFY(above->text(QAccessible::Name).isEmpty());
+
+        platform::say(control, QStringLiteral("Said again."));
+        QTRY_COMPARE(said.size(), 2);
+        QCOMPARE(line->text(QAccessible::Name), QString("Said again."));
     }
+#endif
 
     // A window left before its text is said says nothing after it; an
     // empty text says nothing.

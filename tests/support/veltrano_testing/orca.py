@@ -3,12 +3,17 @@
 
 Orca runs with a home, settings folders and preferences of its own, no speech
 server (it still logs every utterance), and is ended by its process id. What
-it said is read back from its debug log, one utterance a line:
+it said and what it put on the braille line are read back from its debug log,
+one utterance or braille line a line:
 
     SPEECH OUTPUT: 'Next Card push button.'
+    BRAILLE LINE:  'Next Card push button'
+
+Orca writes its braille lines whether or not a braille display is there.
 
 Where Orca releases differ, one function each knows: how Orca is started
-(command, environment) and what says it is ready (ready). The caller makes
+(command, environment), what says it is ready (ready) and how its log writes
+what it says and shows (UTTERANCE, BRAILLE). The caller makes
 sure the AT-SPI bus and a D-Bus session are there."""
 
 import os
@@ -26,6 +31,9 @@ from .processes import end
 ORCA = "orca"
 # The utterance, then perhaps the voice's name and its settings: "{'family': ...}".
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*)?$", re.S)
+# The whole braille line (not the part a display of 40 cells shows), written
+# alike by Orca 43 and 48.
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.S)
 # Orca indents the further lines of a text that spans several.
 CONTINUED = " " * 18
 # What Orca 43 (Debian 12) writes once it listens on the bus.
@@ -80,6 +88,7 @@ class Orca:
         self.lines = []
         self.lock = threading.Lock()
         self.read_up_to = 0
+        self.shown_up_to = 0
 
     def __enter__(self):
         folders = {name: os.path.join(self.root, name) for name in ("home", "config", "data", "cache", "prefs")}
@@ -123,27 +132,36 @@ class Orca:
         with self.lock:
             return list(self.lines)
 
-    def utterances(self):
-        """Everything said so far, in order."""
+    def _entries(self, pattern):
         lines = []
         for line in self.log():
             if line.startswith(CONTINUED) and lines:
                 lines[-1] += "\n" + line[len(CONTINUED):]
             else:
                 lines.append(line)
-        said = []
-        for line in lines:
-            found = UTTERANCE.search(line)
-            if found:
-                said.append(found.group(1))
-        return said
+        found = (pattern.search(line) for line in lines)
+        return [match.group(1) for match in found if match]
+
+    def utterances(self):
+        """Everything said so far, in order."""
+        return self._entries(UTTERANCE)
+
+    def braille_lines(self):
+        """Every line shown in braille so far, in order: the focused
+        control's and the messages flashed."""
+        return self._entries(BRAILLE)
 
     def mark(self):
-        """From here on, heard() starts after what was said so far."""
+        """From here on, heard() and shown() start after what was said and
+        shown so far."""
         self.read_up_to = len(self.utterances())
+        self.shown_up_to = len(self.braille_lines())
 
     def heard(self):
         return self.utterances()[self.read_up_to:]
+
+    def shown(self):
+        return self.braille_lines()[self.shown_up_to:]
 
     def quiet(self, still=0.5, longest=3.0):
         """Waits until Orca has been silent for `still` seconds."""
