@@ -4,6 +4,7 @@
 #include "platform/forms/colours.h"
 #include "platform/forms/geometry.h"
 #include "platform/forms/message_box.h"
+#include "print_module_p.h"
 #include "print_worker_p.h"
 
 #include <QApplication>
@@ -111,8 +112,9 @@ void toPrinter(const std::vector<QWidget*>& windows)
         }
     });
     // Detached: a print system that has hung may keep the thread for minutes,
-    // and nothing should wait for it, not even the program's end.
-    std::thread([run] { printInThisThread(*run); }).detach();
+    // and nothing should wait for it, not even the program's end. The print
+    // module is loaded there too, at the first print, off the GUI thread.
+    std::thread([run] { printInThisThread(*run, print_system::printSystem()); }).detach();
 }
 
 } // namespace
