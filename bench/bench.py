@@ -199,10 +199,11 @@ def table(results, runs):
             page_off["page"], page_off["pixels"], page_off["runs"] - 1, cells[0], cells[1]))
     cups, arrived = off["in"].get("cups"), off.get("pdfs_ms")
     if cups and cups.get("printed"):
-        rows.append("| the three pages printed: the print call returned | %s | | |" % ms(cups["handed_over_ms"]))
+        rows.append("| the three pages printed: the print call returned | %s | | |" % ms(cups["call_ms"]))
+        rows.append("| ... click to the pages handed to the print system | %s | | |" % ms(cups["handed_over_ms"]))
         if arrived is not None:
             rows.append("| ... click to the three documents in the spooler | %s | | |" % ms(arrived))
-        rows.append("| ... longest the GUI thread was blocked, from the click to the spooler | %s | | < 100 ms |"
+        rows.append("| ... longest the GUI thread was blocked, from the click to the spooler | %s | | < 16.7 ms |"
                     % ms(cups["longest_block_ms"]))
         rows.append("| ... bytes spooled per page (pages 1, 2, 3) | %s | | |"
                     % " / ".join("%.0f KB" % (size / 1024) for size in cups.get("spooled_bytes", [])))

@@ -19,6 +19,8 @@
 #include "reports/cc_rapport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,20 +185,48 @@ private:
     std::int64_t longest_ = 0;
 };
 
+// Runs the event loop until `done` or `timeoutMs`. Unlike QTest::qWait and
+// qWaitFor, which sleep up to 10 ms at a time between turns of the loop, it
+// never keeps the GUI thread from its events, so it adds no block of its own
+// to what LongestBlock reads.
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(1);
+    loop.exec();
+    return done();
+}
+
+void runEventsFor(int ms)
+{
+    QDeadlineTimer until(ms);
+    runEventsUntil([&until] { return until.hasExpired(); }, ms + 1000);
+}
+
 QJsonObject handToPrinter()
 {
     LongestBlock block;
-    QTest::qWait(50);
+    runEventsFor(50);
     const std::int64_t start = bench::monotonicNs();
     const bool printed = platform::printWindows(
         {&platform::form<CCPrintAll>(), &platform::form<CCPrintAll2>(), &platform::form<CCPrintAll3>()});
-    // The pages are drawn in the call; the print system is asked in a thread
-    // of its own, so the call returns before they are handed over.
-    const bool handed = QTest::qWaitFor([] { return !platform::printing(); }, 60000);
+    const double call = msSince(start);
+    // The first page is drawn in the call, the others in the turns of the
+    // event loop after it; the print system is asked in a thread of its own,
+    // so the call returns before the pages are handed over.
+    const bool handed = runEventsUntil([] { return !platform::printing(); }, 60000);
     const double handedOver = msSince(start);
-    QTest::qWait(50);
+    runEventsFor(50);
     return {{"printed", printed && handed},
             {"started_ns", QString::number(start)},
+            {"call_ms", call},
             {"handed_over_ms", handedOver},
             {"longest_block_ms", block.ms()}};
 }
