@@ -205,6 +205,8 @@ def table(results, runs):
             rows.append("| ... click to the three documents in the spooler | %s | | |" % ms(arrived))
         rows.append("| ... longest the GUI thread was blocked, from the click to the spooler | %s | | < 16.7 ms |"
                     % ms(cups["longest_block_ms"]))
+        rows.append("| ... of a block, the most the GUI thread spent working (the rest: waiting for a processor) "
+                    "| %s | | < 16.7 ms |" % ms(cups["longest_work_ms"]))
         rows.append("| ... bytes spooled per page (pages 1, 2, 3) | %s | | |"
                     % " / ".join("%.0f KB" % (size / 1024) for size in cups.get("spooled_bytes", [])))
     else:

@@ -157,7 +157,9 @@ QJsonArray printPages(int runs)
 }
 
 // The longest time the GUI thread went without running its event loop, read
-// from a timer that asks to run every millisecond.
+// from a timer that asks to run every millisecond; and the most of such a
+// time it spent on the processor, working: on a loaded machine the rest is
+// the thread waiting for a processor, which the program does not decide.
 class LongestBlock {
 public:
     LongestBlock()
@@ -165,6 +167,7 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         last_ = bench::monotonicNs();
+        lastCpu_ = cpuNs();
         timer_.start(1);
     }
     double ms()
@@ -172,17 +175,34 @@ public:
         tick();
         return double(longest_) / 1e6;
     }
+    double workingMs() const { return double(longestWork_) / 1e6; }
 
 private:
+    // The GUI thread's own time on a processor (Linux's scheduler statistics).
+    static std::int64_t cpuNs()
+    {
+        long long onCpu = 0;
+        if (FILE* stat = std::fopen("/proc/thread-self/schedstat", "r")) {
+            if (std::fscanf(stat, "%lld", &onCpu) != 1)
+                onCpu = 0;
+            std::fclose(stat);
+        }
+        return onCpu;
+    }
     void tick()
     {
         const std::int64_t now = bench::monotonicNs();
+        const std::int64_t cpu = cpuNs();
         longest_ = std::max(longest_, now - last_);
+        longestWork_ = std::max(longestWork_, cpu - lastCpu_);
         last_ = now;
+        lastCpu_ = cpu;
     }
     QTimer timer_;
     std::int64_t last_ = 0;
+    std::int64_t lastCpu_ = 0;
     std::int64_t longest_ = 0;
+    std::int64_t longestWork_ = 0;
 };
 
 // Runs the event loop until `done` or `timeoutMs`. Unlike QTest::qWait and
@@ -228,7 +248,8 @@ QJsonObject handToPrinter()
             {"started_ns", QString::number(start)},
             {"call_ms", call},
             {"handed_over_ms", handedOver},
-            {"longest_block_ms", block.ms()}};
+            {"longest_block_ms", block.ms()},
+            {"longest_work_ms", block.workingMs()}};
 }
 
 } // namespace
