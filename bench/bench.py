@@ -28,8 +28,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from desktop import KWIN, MUTTER, OPENBOX, Desktop, Scheduler, printing_unavailable  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
+from veltrano_testing.printing import Scheduler, printing_unavailable  # noqa: E402
+from veltrano_testing.window_managers import KWIN, MUTTER, OPENBOX  # noqa: E402
+from veltrano_testing.x_desktop import Desktop  # noqa: E402
 
 README = os.path.join(HERE, "README.md")
 BEGIN, END = "<!-- figures: begin -->", "<!-- figures: end -->"
