@@ -103,7 +103,11 @@ JobState CupsPrintSystem::jobState(const QString& printer, int job) const
         return JobState::Unknown;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(http.get(), &jobs, queueName(printer).constData(), 0, CUPS_WHICHJOBS_ALL);
-    JobState answer = count < 0 ? JobState::Unknown : JobState::Failed; // gone without a trace
+    // A queue that is no longer there took the job with it: failed, not
+    // unknown, or the job would be waited for as if it might still print.
+    if (count < 0)
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? JobState::Failed : JobState::Unknown;
+    JobState answer = JobState::Failed; // gone without a trace
     for (int i = 0; i < count; ++i) {
         if (jobs[i].id != job)
             continue;
