@@ -2,10 +2,11 @@
 // In-process figures, printed as one JSON object.
 //   bench_inprocess images: the card image list against bare decoding of the
 //     same pictures, in a process where nothing has asked the list yet;
-//   bench_inprocess windows [--print]: a Celtic Cross deal to its window
-//     painted, one step of the Celtic Cross report, the three print pages
-//     recorded for paper and, with --print, the three pages handed
-//     to the default printer.
+//   bench_inprocess windows: a Celtic Cross deal to its window painted, one
+//     step of the Celtic Cross report, the three print pages recorded for
+//     paper;
+//   bench_inprocess print: the run's first print of the three pages to the
+//     default printer, clicked on the Celtic Cross report.
 
 #include "cards/image_list.h"
 #include "cards/resources.h"
@@ -157,9 +158,10 @@ QJsonArray printPages(int runs)
 }
 
 // The longest time the GUI thread went without running its event loop, read
-// from a timer that asks to run every millisecond; and the most of such a
-// time it spent on the processor, working: on a loaded machine the rest is
-// the thread waiting for a processor, which the program does not decide.
+// from a timer that asks to run every millisecond; and the most time it spent
+// on a processor between two turns, working: on a loaded machine the rest of
+// a block is the thread waiting for a processor, which the program does not
+// decide.
 class LongestBlock {
 public:
     LongestBlock()
@@ -230,17 +232,28 @@ void runEventsFor(int ms)
     runEventsUntil([&until] { return until.hasExpired(); }, ms + 1000);
 }
 
-QJsonObject handToPrinter()
+// The run's first print, as the user starts it: a Celtic Cross dealt and its
+// report shown (not timed), then the report's Print Report clicked, which
+// makes and fills the three pages in the click, as the program does; the
+// print module is loaded on the way.
+QJsonObject firstPrint()
 {
+    CelticCross& spread = platform::form<CelticCross>();
+    showAndWait(spread);
+    Module1::DealCount = 0;
+    spread.Command1->click();
+    CCRapport& report = platform::form<CCRapport>();
+    showAndWait(report);
+
     LongestBlock block;
     runEventsFor(50);
     const std::int64_t start = bench::monotonicNs();
-    const bool printed = platform::printWindows(
-        {&platform::form<CCPrintAll>(), &platform::form<CCPrintAll2>(), &platform::form<CCPrintAll3>()});
+    report.PrintCommand1->click();
     const double call = msSince(start);
-    // The first page is drawn in the call, the others in the turns of the
+    const bool printed = platform::printing();
+    // The first page is drawn in the click, the others in the turns of the
     // event loop after it; the print system is asked in a thread of its own,
-    // so the call returns before the pages are handed over.
+    // so the click returns before the pages are handed over.
     const bool handed = runEventsUntil([] { return !platform::printing(); }, 60000);
     const double handedOver = msSince(start);
     runEventsFor(50);
@@ -259,8 +272,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
-    if (mode != QLatin1String("images") && mode != QLatin1String("windows")) {
-        std::fprintf(stderr, "usage: bench_inprocess images | windows [--print]\n");
+    if (mode != QLatin1String("images") && mode != QLatin1String("windows") &&
+        mode != QLatin1String("print")) {
+        std::fprintf(stderr, "usage: bench_inprocess images | windows | print\n");
         return 2;
     }
     cards::initResources();
@@ -275,11 +289,13 @@ int main(int argc, char* argv[])
         // on the way, as the program's first deal of a run does.
         Module1::SignIndex = 1;
         Module1::SignInfo();
-        figures.insert("deal", dealToPainted(50));
-        figures.insert("report_step", reportStep(50));
-        figures.insert("print_pages", printPages(5));
-        if (arguments.contains(QStringLiteral("--print")))
-            figures.insert("cups", handToPrinter());
+        if (mode == QLatin1String("print")) {
+            figures.insert("cups", firstPrint());
+        } else {
+            figures.insert("deal", dealToPainted(50));
+            figures.insert("report_step", reportStep(50));
+            figures.insert("print_pages", printPages(5));
+        }
     }
 
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());
