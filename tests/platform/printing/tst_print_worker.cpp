@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/printing/print_worker_p.h"
+#include "print_worker_p.h"
 
 #include <QPageSize>
 #include <QPainter>
