@@ -13,7 +13,8 @@ usage: bench.py BUILD_DIR [--runs N] [--no-readme]
   and peak resident memory;
 - in-process: the image list against bare decoding, a Celtic Cross deal to
   its window painted, one step of the report, the three print pages
-  recorded for paper, and (with a private CUPS queue, as root) the three pages printed.
+  recorded for paper, and (with a private CUPS queue, as root, in a process
+  of its own so that it is the run's first) the three pages printed.
 """
 
 import argparse
@@ -28,8 +29,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from desktop import KWIN, MUTTER, OPENBOX, Desktop, Scheduler, printing_unavailable  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
+from veltrano_testing.printing import Scheduler, printing_unavailable  # noqa: E402
+from veltrano_testing.window_managers import KWIN, MUTTER, OPENBOX  # noqa: E402
+from veltrano_testing.x_desktop import Desktop  # noqa: E402
 
 README = os.path.join(HERE, "README.md")
 BEGIN, END = "<!-- figures: begin -->", "<!-- figures: end -->"
@@ -108,14 +111,15 @@ def printing_figures(build, env):
     """The in-process figures with the three pages printed through a private
     CUPS scheduler; the time from the click until the scheduler had all three
     documents whole, and the bytes spooled for each page."""
+    figures = inprocess(build, env, "windows")
     why = printing_unavailable()
     if why:
-        figures = inprocess(build, env, "windows")
         figures["cups"] = {"skipped": why}
         return figures, None
     with Scheduler() as scheduler:
-        figures = inprocess(build, dict(env, CUPS_SERVER=scheduler.socket), "windows", "--print")
-        cups = figures.get("cups", {})
+        # A process of its own, so that the print is the run's first.
+        cups = inprocess(build, dict(env, CUPS_SERVER=scheduler.socket), "print").get("cups", {})
+        figures["cups"] = cups
         if not cups.get("printed"):
             return figures, None
         started = int(cups["started_ns"])
@@ -199,11 +203,15 @@ def table(results, runs):
             page_off["page"], page_off["pixels"], page_off["runs"] - 1, cells[0], cells[1]))
     cups, arrived = off["in"].get("cups"), off.get("pdfs_ms")
     if cups and cups.get("printed"):
-        rows.append("| the three pages printed: the print call returned | %s | | |" % ms(cups["handed_over_ms"]))
+        rows.append("| the three pages printed, the run's first print: the click returned | %s | | |"
+                    % ms(cups["call_ms"]))
+        rows.append("| ... click to the pages handed to the print system | %s | | |" % ms(cups["handed_over_ms"]))
         if arrived is not None:
             rows.append("| ... click to the three documents in the spooler | %s | | |" % ms(arrived))
-        rows.append("| ... longest the GUI thread was blocked, from the click to the spooler | %s | | < 100 ms |"
+        rows.append("| ... longest the GUI thread was blocked, from the click to the spooler | %s | | < 16.7 ms |"
                     % ms(cups["longest_block_ms"]))
+        rows.append("| ... the most the GUI thread worked between two turns of its event loop (the rest of a "
+                    "block: waiting for a processor) | %s | | < 16.7 ms |" % ms(cups["longest_work_ms"]))
         rows.append("| ... bytes spooled per page (pages 1, 2, 3) | %s | | |"
                     % " / ".join("%.0f KB" % (size / 1024) for size in cups.get("spooled_bytes", [])))
     else:

@@ -2,10 +2,11 @@
 // In-process figures, printed as one JSON object.
 //   bench_inprocess images: the card image list against bare decoding of the
 //     same pictures, in a process where nothing has asked the list yet;
-//   bench_inprocess windows [--print]: a Celtic Cross deal to its window
-//     painted, one step of the Celtic Cross report, the three print pages
-//     recorded for paper and, with --print, the three pages handed
-//     to the default printer.
+//   bench_inprocess windows: a Celtic Cross deal to its window painted, one
+//     step of the Celtic Cross report, the three print pages recorded for
+//     paper;
+//   bench_inprocess print: the run's first print of the three pages to the
+//     default printer, clicked on the Celtic Cross report.
 
 #include "cards/image_list.h"
 #include "cards/resources.h"
@@ -19,6 +20,8 @@
 #include "reports/cc_rapport.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,7 +158,10 @@ QJsonArray printPages(int runs)
 }
 
 // The longest time the GUI thread went without running its event loop, read
-// from a timer that asks to run every millisecond.
+// from a timer that asks to run every millisecond; and the most time it spent
+// on a processor between two turns, working: on a loaded machine the rest of
+// a block is the thread waiting for a processor, which the program does not
+// decide.
 class LongestBlock {
 public:
     LongestBlock()
@@ -163,6 +169,7 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         last_ = bench::monotonicNs();
+        lastCpu_ = cpuNs();
         timer_.start(1);
     }
     double ms()
@@ -170,35 +177,92 @@ public:
         tick();
         return double(longest_) / 1e6;
     }
+    double workingMs() const { return double(longestWork_) / 1e6; }
 
 private:
+    // The GUI thread's own time on a processor (Linux's scheduler statistics).
+    static std::int64_t cpuNs()
+    {
+        long long onCpu = 0;
+        if (FILE* stat = std::fopen("/proc/thread-self/schedstat", "r")) {
+            if (std::fscanf(stat, "%lld", &onCpu) != 1)
+                onCpu = 0;
+            std::fclose(stat);
+        }
+        return onCpu;
+    }
     void tick()
     {
         const std::int64_t now = bench::monotonicNs();
+        const std::int64_t cpu = cpuNs();
         longest_ = std::max(longest_, now - last_);
+        longestWork_ = std::max(longestWork_, cpu - lastCpu_);
         last_ = now;
+        lastCpu_ = cpu;
     }
     QTimer timer_;
     std::int64_t last_ = 0;
+    std::int64_t lastCpu_ = 0;
     std::int64_t longest_ = 0;
+    std::int64_t longestWork_ = 0;
 };
 
-QJsonObject handToPrinter()
+// Runs the event loop until `done` or `timeoutMs`. Unlike QTest::qWait and
+// qWaitFor, which sleep up to 10 ms at a time between turns of the loop, it
+// never keeps the GUI thread from its events, so it adds no block of its own
+// to what LongestBlock reads.
+bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(1);
+    loop.exec();
+    return done();
+}
+
+void runEventsFor(int ms)
+{
+    QDeadlineTimer until(ms);
+    runEventsUntil([&until] { return until.hasExpired(); }, ms + 1000);
+}
+
+// The run's first print, as the user starts it: a Celtic Cross dealt and its
+// report shown (not timed), then the report's Print Report clicked, which
+// makes and fills the three pages in the click, as the program does; the
+// print module is loaded on the way.
+QJsonObject firstPrint()
+{
+    CelticCross& spread = platform::form<CelticCross>();
+    showAndWait(spread);
+    Module1::DealCount = 0;
+    spread.Command1->click();
+    CCRapport& report = platform::form<CCRapport>();
+    showAndWait(report);
+
     LongestBlock block;
-    QTest::qWait(50);
+    runEventsFor(50);
     const std::int64_t start = bench::monotonicNs();
-    const bool printed = platform::printWindows(
-        {&platform::form<CCPrintAll>(), &platform::form<CCPrintAll2>(), &platform::form<CCPrintAll3>()});
-    // The pages are drawn in the call; the print system is asked in a thread
-    // of its own, so the call returns before they are handed over.
-    const bool handed = QTest::qWaitFor([] { return !platform::printing(); }, 60000);
+    report.PrintCommand1->click();
+    const double call = msSince(start);
+    const bool printed = platform::printing();
+    // The first page is drawn in the click, the others in the turns of the
+    // event loop after it; the print system is asked in a thread of its own,
+    // so the click returns before the pages are handed over.
+    const bool handed = runEventsUntil([] { return !platform::printing(); }, 60000);
     const double handedOver = msSince(start);
-    QTest::qWait(50);
+    runEventsFor(50);
     return {{"printed", printed && handed},
             {"started_ns", QString::number(start)},
+            {"call_ms", call},
             {"handed_over_ms", handedOver},
-            {"longest_block_ms", block.ms()}};
+            {"longest_block_ms", block.ms()},
+            {"longest_work_ms", block.workingMs()}};
 }
 
 } // namespace
@@ -208,8 +272,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
-    if (mode != QLatin1String("images") && mode != QLatin1String("windows")) {
-        std::fprintf(stderr, "usage: bench_inprocess images | windows [--print]\n");
+    if (mode != QLatin1String("images") && mode != QLatin1String("windows") &&
+        mode != QLatin1String("print")) {
+        std::fprintf(stderr, "usage: bench_inprocess images | windows | print\n");
         return 2;
     }
     cards::initResources();
@@ -224,11 +289,13 @@ int main(int argc, char* argv[])
         // on the way, as the program's first deal of a run does.
         Module1::SignIndex = 1;
         Module1::SignInfo();
-        figures.insert("deal", dealToPainted(50));
-        figures.insert("report_step", reportStep(50));
-        figures.insert("print_pages", printPages(5));
-        if (arguments.contains(QStringLiteral("--print")))
-            figures.insert("cups", handToPrinter());
+        if (mode == QLatin1String("print")) {
+            figures.insert("cups", firstPrint());
+        } else {
+            figures.insert("deal", dealToPainted(50));
+            figures.insert("report_step", reportStep(50));
+            figures.insert("print_pages", printPages(5));
+        }
     }
 
     std::printf("%s\n", QJsonDocument(figures).toJson(QJsonDocument::Compact).constData());

@@ -15,9 +15,12 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from desktop import (Desktop, Scheduler, check, crop, fail, pdf_to_png, picture_size, printing_unavailable,  # noqa: E402
-                     skip_unless_tools, step)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from veltrano_testing.checks import check, fail, step  # noqa: E402
+from veltrano_testing.pdf import pdf_to_png  # noqa: E402
+from veltrano_testing.pictures import crop, picture_size  # noqa: E402
+from veltrano_testing.printing import Scheduler, printing_unavailable  # noqa: E402
+from veltrano_testing.x_desktop import Desktop, skip_unless_tools  # noqa: E402
 
 PAGE = (739, 585)  # CCPrintAll's client area, 11085 x 8775 twips
 SCALE = 300 / 96

@@ -3,6 +3,7 @@
 
 #include "cards/resources.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
@@ -25,7 +26,17 @@ QPixmap load(const QString& path, bool hasTwin, bool high)
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         file.insert(dot, QLatin1String("@2x"));
     }
-    QImageReader reader(file);
+    // Named by its format, with no guessing: a reader left to guess loads
+    // every image plugin there is to ask each whether it knows the data, and
+    // the program's pictures need at most the JPEG one, loaded at the first
+    // JPEG read. BMP and PNG are Qt's own. A reader told the format asks its
+    // plugin about the file before opening it: a number with no picture is
+    // answered here.
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {};
+    QImageReader reader(file, info.suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
         return {};

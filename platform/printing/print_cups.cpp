@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print module: the one part of the program that links the CUPS library.
-// The program loads it with QPluginLoader at its first print.
+// The print module: the one part of the program that links Qt's print
+// support and the CUPS library. The program loads it with QPluginLoader at
+// its first print.
 #include "print_system_p.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cups/cups.h>
 
@@ -43,11 +46,28 @@ class CupsPrintSystem : public QObject, public PrintSystem {
     Q_INTERFACES(platform::print_system::PrintSystem)
 
 public:
+    Printer defaultPrinter() const override;
     QueueState queueState(const QString& printer) const override;
     int submit(const QString& printer, const QString& file, const QString& title) const override;
     JobState jobState(const QString& printer, int job) const override;
     void cancel(const QString& printer, int job) const override;
 };
+
+Printer CupsPrintSystem::defaultPrinter() const
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return {};
+    const QueueState queue = queueState(info.printerName());
+    // Asked for by name: a printer starts on the locale's paper, not its own.
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageSize(info.defaultPageSize());
+    printer.setPageOrientation(queue.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The printable area is what the printer can reach, not Qt's own margins.
+    QPageLayout paper = printer.pageLayout();
+    paper.setMargins(paper.minimumMargins());
+    return {info.printerName(), paper, queue.paused};
+}
 
 QueueState CupsPrintSystem::queueState(const QString& printer) const
 {
@@ -83,7 +103,11 @@ JobState CupsPrintSystem::jobState(const QString& printer, int job) const
         return JobState::Unknown;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(http.get(), &jobs, queueName(printer).constData(), 0, CUPS_WHICHJOBS_ALL);
-    JobState answer = count < 0 ? JobState::Unknown : JobState::Failed; // gone without a trace
+    // A queue that is no longer there took the job with it: failed, not
+    // unknown, or the job would be waited for as if it might still print.
+    if (count < 0)
+        return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? JobState::Failed : JobState::Unknown;
+    JobState answer = JobState::Failed; // gone without a trace
     for (int i = 0; i < count; ++i) {
         if (jobs[i].id != job)
             continue;

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <QObject>
+#include <QPageLayout>
 #include <QString>
 #include <QtPlugin>
 
-// Questions for the CUPS scheduler that Qt's print support does not ask: the
-// state of a queue, handing a document over as a job whose number we keep,
-// and that job's fate. The CUPS library that answers them brings TLS,
-// Kerberos and service discovery with it, so it lives in a module of its own
+// Everything a print asks of the machine: which printer is the default and
+// on what paper, the state of its queue, handing a document over as a job
+// whose number we keep, and that job's fate. Qt's print support answers the
+// first, the CUPS library the rest (what Qt's does not tell). Neither is of
+// any use before the first print, and the CUPS library brings TLS, Kerberos
+// and service discovery with it, so both live in a module of their own
 // (print_cups), loaded at the first print: a run that never prints never
-// pays for it. This is all the program and the module share.
+// pays for them. This is all the program and the module share.
 //
 // Each call waits for the scheduler at most kAnswerSeconds for each answer,
 // but may still take longer where the scheduler trickles; call them off the
@@ -28,12 +31,23 @@ struct QueueState {
     bool landscape = false; // its default orientation
 };
 
+// The default printer, as its queue has it.
+struct Printer {
+    QString name;        // as Qt names it; empty when there is no default printer
+    QPageLayout paper;   // its own default paper and orientation, the margins the least it can print to
+    bool paused = false; // its queue stopped when asked
+};
+
+// Failed: refused, stopped, cancelled or aborted, or gone from the queue
+// without a trace; Unknown: the print system could not be asked.
 enum class JobState { Waiting, Printed, Failed, Unknown };
 
 // Stateless: one instance serves every thread at once.
 class PrintSystem {
 public:
     virtual ~PrintSystem() = default;
+
+    virtual Printer defaultPrinter() const = 0;
 
     virtual QueueState queueState(const QString& printer) const = 0;
 
@@ -51,5 +65,5 @@ public:
 
 // The version goes up whenever the class above changes: a module left over
 // from another version is then refused, not called through the wrong table.
-#define VELTRANO_PRINT_SYSTEM_IID "io.github.veltrano.PrintSystem/1"
+#define VELTRANO_PRINT_SYSTEM_IID "io.github.veltrano.PrintSystem/2"
 Q_DECLARE_INTERFACE(platform::print_system::PrintSystem, VELTRANO_PRINT_SYSTEM_IID)

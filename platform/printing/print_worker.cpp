@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print_worker_p.h"
 
-#include "print_module_p.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -22,27 +17,11 @@ constexpr int kFollowMs = 15000;
 constexpr int kFollowStepMs = 300;
 constexpr int kPdfDpi = 1200;
 
-// The default printer, as its queue has it, and the print system that
-// reaches its queue.
+// The default printer and the print system that reaches its queue.
 struct Queue {
     const print_system::PrintSystem* system = nullptr;
-    QString printer;
-    QPageLayout layout; // its default paper and orientation
-    bool pausedAtStart = false;
+    print_system::Printer printer;
 };
-
-Queue queueOf(const QPrinterInfo& info, const print_system::PrintSystem& system)
-{
-    const print_system::QueueState queue = system.queueState(info.printerName());
-    // Asked for by name: a printer starts on the locale's paper, not its own.
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageSize(info.defaultPageSize());
-    printer.setPageOrientation(queue.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    // The printable area is what the printer can reach, not Qt's own margins.
-    QPageLayout layout = printer.pageLayout();
-    layout.setMargins(layout.minimumMargins());
-    return {&system, info.printerName(), layout, queue.paused};
-}
 
 // The page as a PDF document, on the paper given, into `file`.
 bool writePdf(const PrintedPage& page, const QPageLayout& layout, QTemporaryFile& file)
@@ -80,14 +59,14 @@ bool jobsFailed(const PrintRun& run, const Queue& queue, const std::vector<int>&
     while (!until.hasExpired() && !run.abandoned) {
         bool waiting = false;
         for (int job : jobs) {
-            const print_system::JobState state = queue.system->jobState(queue.printer, job);
+            const print_system::JobState state = queue.system->jobState(queue.printer.name, job);
             if (state == print_system::JobState::Failed)
                 return true;
             waiting = waiting || state != print_system::JobState::Printed;
         }
         if (!waiting)
             return false;
-        if (!queue.pausedAtStart && queue.system->queueState(queue.printer).paused)
+        if (!queue.printer.paused && queue.system->queueState(queue.printer.name).paused)
             return true;
         QThread::msleep(kFollowStepMs);
     }
@@ -98,8 +77,8 @@ bool jobsFailed(const PrintRun& run, const Queue& queue, const std::vector<int>&
 void cancelUnfinished(const Queue& queue, const std::vector<int>& jobs)
 {
     for (int job : jobs) {
-        if (queue.system->jobState(queue.printer, job) != print_system::JobState::Printed)
-            queue.system->cancel(queue.printer, job);
+        if (queue.system->jobState(queue.printer.name, job) != print_system::JobState::Printed)
+            queue.system->cancel(queue.printer.name, job);
     }
 }
 
@@ -107,11 +86,11 @@ PrintResult handOver(PrintRun& run, const Queue& queue, std::vector<int>& jobs)
 {
     for (const PrintedPage& page : run.pages) {
         QTemporaryFile file;
-        if (!writePdf(page, queue.layout, file))
+        if (!writePdf(page, queue.printer.paper, file))
             return PrintResult::Failed;
         if (run.abandoned)
             return PrintResult::NoAnswer;
-        const int job = queue.system->submit(queue.printer, file.fileName(), page.window);
+        const int job = queue.system->submit(queue.printer.name, file.fileName(), page.window);
         if (job == 0)
             return PrintResult::Failed;
         jobs.push_back(job);
@@ -121,18 +100,17 @@ PrintResult handOver(PrintRun& run, const Queue& queue, std::vector<int>& jobs)
 
 } // namespace
 
-void printInThisThread(PrintRun& run)
+void printInThisThread(PrintRun& run, const print_system::PrintSystem* system)
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    // Without a printer there is nothing to ask the print system.
-    const print_system::PrintSystem* system = printer.isNull() ? nullptr : print_system::printSystem();
-    if (!system) {
-        // Abandoned meanwhile, it was told already.
+    // No print system: the print module could not be loaded. Without a
+    // printer there is nothing to hand over. Either way, if the print was
+    // abandoned meanwhile, it was told already.
+    const Queue queue{system, system ? system->defaultPrinter() : print_system::Printer()};
+    if (!system || queue.printer.name.isEmpty()) {
         if (!run.abandoned)
-            run.handedOver(printer.isNull() ? PrintResult::NoPrinter : PrintResult::Failed);
+            run.handedOver(system ? PrintResult::NoPrinter : PrintResult::Failed);
         return;
     }
-    const Queue queue = queueOf(printer, *system);
     std::vector<int> jobs;
     const PrintResult result = handOver(run, queue, jobs);
     if (run.abandoned) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/printing/printed_page.h"
+#include "print_system_p.h"
 
 #include <atomic>
 #include <functional>
@@ -25,7 +26,8 @@ struct PrintRun {
 };
 
 // In a worker thread: each page on the default printer's default paper, one
-// job each, then the jobs followed for a short while.
-void printInThisThread(PrintRun& run);
+// job each, through `system`, then the jobs followed for a short while. A
+// null `system` (the print module could not be loaded) fails the print.
+void printInThisThread(PrintRun& run, const print_system::PrintSystem* system);
 
 } // namespace platform

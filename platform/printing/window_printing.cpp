@@ -4,6 +4,7 @@
 #include "platform/forms/colours.h"
 #include "platform/forms/geometry.h"
 #include "platform/forms/message_box.h"
+#include "print_module_p.h"
 #include "print_worker_p.h"
 
 #include <QApplication>
@@ -87,11 +88,37 @@ void inGuiThread(std::function<void()> action)
         QMetaObject::invokeMethod(app, std::move(action), Qt::QueuedConnection);
 }
 
+// Records the next page of `run`, one a turn of the event loop, then hands
+// the pages to a worker thread. A page with pictures takes milliseconds to
+// record (each picture is kept compressed in it): the pages of a print all
+// recorded at once would keep the GUI thread from its events for more than a
+// frame.
+void recordNextPage(const std::shared_ptr<PrintRun>& run, const std::vector<QPointer<QWidget>>& windows)
+{
+    // Given up on meanwhile, and told.
+    if (underway() != run)
+        return;
+    QWidget* window = windows[run->pages.size()];
+    if (!window) {
+        // Gone before its page was drawn: the print cannot be the one asked for.
+        endWait(run);
+        tellTheUser(PrintResult::Failed);
+        return;
+    }
+    run->pages.push_back(renderWindow(window));
+    if (run->pages.size() < windows.size()) {
+        QTimer::singleShot(0, qApp, [run, windows] { recordNextPage(run, windows); });
+        return;
+    }
+    // Detached: a print system that has hung may keep the thread for minutes,
+    // and nothing should wait for it, not even the program's end. The print
+    // module is loaded there too, at the first print, off the GUI thread.
+    std::thread([run] { printInThisThread(*run, print_system::printSystem()); }).detach();
+}
+
 void toPrinter(const std::vector<QWidget*>& windows)
 {
     auto run = std::make_shared<PrintRun>();
-    for (QWidget* window : windows)
-        run->pages.push_back(renderWindow(window));
     const std::weak_ptr<PrintRun> weak = run;
     run->handedOver = [weak](PrintResult result) {
         inGuiThread([weak, result] {
@@ -110,9 +137,8 @@ void toPrinter(const std::vector<QWidget*>& windows)
             tellTheUser(PrintResult::NoAnswer);
         }
     });
-    // Detached: a print system that has hung may keep the thread for minutes,
-    // and nothing should wait for it, not even the program's end.
-    std::thread([run] { printInThisThread(*run); }).detach();
+    // The first page now, as the window is at the click.
+    recordNextPage(run, {windows.begin(), windows.end()});
 }
 
 } // namespace

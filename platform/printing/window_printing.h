@@ -20,12 +20,14 @@ void setPageSink(PageSink sink);
 PrintedPage renderWindow(QWidget* window);
 
 // Prints each window as one page, in order, each a job of its own, and tells
-// the user once if it fails. The pages are drawn at once; everything that
-// asks the print system happens off the GUI thread, so the program goes on
-// while it answers (a busy cursor shows it), and a job that fails after the
-// queue took it is told as well. While a print is under way another one
-// starts nothing. True when the pages went out (to a sink) or are on their
-// way (to the printer); false when nothing was started or a sink refused.
+// the user once if it fails. The first page is drawn at once, as its window
+// is at the call, the others one a turn of the event loop (to a sink: all at
+// once); everything that asks the print system happens off the GUI thread,
+// so the program goes on while it answers (a busy cursor shows it), and a job
+// that fails after the queue took it is told as well. While a print is under
+// way another one starts nothing. True when the pages went out (to a sink)
+// or are on their way (to the printer); false when nothing was started or a
+// sink refused.
 bool printWindows(const std::vector<QWidget*>& windows);
 inline bool printWindow(QWidget* window)
 {

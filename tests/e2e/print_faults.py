@@ -16,7 +16,7 @@ the message the same way. Run it inside a private D-Bus session:
     dbus-run-session -- /usr/bin/python3 print_faults.py VELTRANO_BINARY FAULT
 
 FAULT is one of: scheduler-stopped, scheduler-hung, queue-paused, queue-rejecting, backend-failing,
-no-default-printer.
+queue-deleted, no-default-printer.
 """
 
 import os
@@ -32,7 +32,7 @@ from veltrano_testing.veltrano_windows import SIZES
 from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 FAULTS = ("scheduler-stopped", "scheduler-hung", "queue-paused", "queue-rejecting", "backend-failing",
-          "no-default-printer")
+          "queue-deleted", "no-default-printer")
 NO_PRINTER = "The report could not be printed: no printer is available."
 NO_ANSWER = "The report could not be printed: the printer does not answer."
 REFUSED = "The report could not be printed."
@@ -188,6 +188,19 @@ with Scheduler() as scheduler, Desktop() as desktop:
         step("the printer mended: Print Report prints")
         scheduler.cups(["lpadmin", "-p", Scheduler.QUEUE, "-v", "file://" + scheduler.paper])
         scheduler.cups(["cupsenable", Scheduler.QUEUE])
+        print_and_expect_page(scheduler, report)
+
+    elif fault == "queue-deleted":
+        step("the queue deleted while it holds our job, the job gone with it: told once")
+        scheduler.cups(["cupsdisable", Scheduler.QUEUE])
+        press(report, "Print Report")
+        wait_until(lambda: scheduler.jobs("not-completed"), "the job held in the paused queue", timeout=30)
+        scheduler.cups(["lpadmin", "-x", Scheduler.QUEUE])
+        told(REFUSED, timeout=30)
+        expect_no_message(3)
+        still_going(program, report)
+        step("the queue back: Print Report prints")
+        scheduler.add_queue(default=True)
         print_and_expect_page(scheduler, report)
 
     elif fault == "no-default-printer":

@@ -3,10 +3,11 @@
 """The print module, loaded at the first print and not before: the real
 program, started from a folder of the script's own with its module beside it
 as installed, goes from its start to a One Card report without the CUPS
-library in its memory. With its module missing, and then there but unable to
-load (a library it needs is not installed), Print Report tells the user that
-the report could not be printed and the program goes on; the module mended,
-the next Print Report loads it, and the CUPS library with it, and prints.
+library or Qt's print support in its memory. With its module missing, and
+then there but unable to load (a library it needs is not installed), Print
+Report tells the user that the report could not be printed and the program
+goes on; the module mended, the next Print Report loads it, and the two
+libraries with it, and prints.
 
 The program is driven the way a screen reader drives it, through AT-SPI, and
 prints through a CUPS scheduler of the script's own. Run it inside a private
@@ -48,8 +49,10 @@ def mapped(pid):
         return {line.split(None, 5)[5].strip() for line in maps if len(line.split(None, 5)) == 6}
 
 
-def cups_library(files):
-    return [path for path in files if os.path.basename(path).startswith("libcups.so")]
+def print_libraries(files):
+    """The CUPS library and Qt's print support, where the process has them."""
+    return [path for path in files
+            if os.path.basename(path).startswith(("libcups.so", "libQt6PrintSupport.so"))]
 
 
 def print_and_expect_refusal(program, report, scheduler):
@@ -63,9 +66,10 @@ def print_and_expect_refusal(program, report, scheduler):
           scheduler.documents())
 
 
-def check_without_cups(program, where):
+def check_without_printing(program, where):
     files = mapped(program.pid)
-    check(not cups_library(files), "no CUPS library in the program at %s" % where, cups_library(files))
+    check(not print_libraries(files), "no CUPS library nor Qt print support in the program at %s" % where,
+          print_libraries(files))
 
 
 with Scheduler() as scheduler, Desktop() as desktop:
@@ -84,13 +88,13 @@ with Scheduler() as scheduler, Desktop() as desktop:
     os.makedirs(home)
     program = launch(desktop, program_path, accessible=True, env={"CUPS_SERVER": scheduler.socket, "HOME": home})
 
-    step("the start-up window shown, and on to a One Card report: no CUPS library loaded")
+    step("the start-up window shown, and on to a One Card report: no print library loaded")
     start = window("Veltrano", timeout=30)
     wait_until(lambda: showing(control(start, "push button", "Enter")), "the Enter button")
-    check_without_cups(program, "the start-up window")
+    check_without_printing(program, "the start-up window")
     press(deal_one_card(), "Reading Report")
     report = window(REPORT)
-    check_without_cups(program, "the report, before printing")
+    check_without_printing(program, "the report, before printing")
 
     step("the module missing: Print Report tells that the report could not be printed")
     print_and_expect_refusal(program, report, scheduler)
@@ -102,14 +106,16 @@ with Scheduler() as scheduler, Desktop() as desktop:
         broken.write(needed.replace(CUPS_SONAME, b"libcupz.so.2\0"))
     print_and_expect_refusal(program, report, scheduler)
 
-    step("the module mended: Print Report loads it, the CUPS library with it, and prints")
+    step("the module mended: Print Report loads it, the two libraries with it, and prints")
     shutil.copy2(module, module_path)
     press(report, "Print Report")
     wait_until(lambda: len(scheduler.jobs("completed")) == 1, "the page to be printed", timeout=30)
     check(find_window("Print") is None, "no message", "the message 'Print'")
     files = mapped(program.pid)
     check(module_path in files, "the module %s loaded" % module_path, "it is not")
-    check(cups_library(files), "the CUPS library loaded", "it is not")
+    loaded = {os.path.basename(path).split(".so")[0] for path in print_libraries(files)}
+    check(loaded == {"libcups", "libQt6PrintSupport"}, "the CUPS library and Qt's print support loaded",
+          sorted(loaded))
 
     step("the program goes on to its end, having said what was wrong with the module")
     press(window("One Card Reading"), "Main Menu")
@@ -122,5 +128,5 @@ with Scheduler() as scheduler, Desktop() as desktop:
     said = output or ""
     check(said.count("print module %s could not be loaded" % module_path) == 2 and "libcupz.so.2" in said,
           "the module's path twice on the program's output, and the library it lacked", said)
-    print("PASS: no CUPS library until the first print; a missing or broken module told as a failed print, "
+    print("PASS: no CUPS library nor Qt print support until the first print; a missing or broken module told as a failed print, "
           "a mended one loaded and printing")

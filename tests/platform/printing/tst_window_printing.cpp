@@ -213,7 +213,28 @@ private slots:
         QCOMPARE(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
                  Qt::BusyCursor);
         QVERIFY(!platform::printWindow(window.get()));
-        // The message comes later, in a loop of its own: answered from a timer.
+        expectToldOnce("The report could not be printed: no printer is available.");
+    }
+
+    // The pages after the first are drawn in later turns of the event loop: a
+    // window gone before its turn fails the print, told once, and nothing is
+    // handed over (which would be told as no printer here).
+    void aPageWhoseWindowIsGoneFailsThePrint()
+    {
+        auto first = sampleWindow("First");
+        auto second = sampleWindow("Second");
+        first->show();
+        QVERIFY(platform::printWindows({first.get(), second.get()}));
+        QVERIFY(platform::printing());
+        second.reset();
+        expectToldOnce("The report could not be printed.");
+    }
+
+private:
+    // The message comes later, in a loop of its own: answered from a timer.
+    // It must come once, after the print has ended its wait.
+    void expectToldOnce(const QString& message)
+    {
         QStringList told;
         bool printingWhenTold = true;
         QTimer answer;
@@ -227,13 +248,12 @@ private slots:
         answer.start(5);
         QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), 30000);
         QTest::qWait(200);
-        QCOMPARE(told, QStringList{"The report could not be printed: no printer is available."});
+        QCOMPARE(told, QStringList{message});
         QVERIFY(!printingWhenTold);
         QVERIFY(!platform::printing());
         QVERIFY(!QApplication::overrideCursor());
     }
 
-private:
     QTemporaryDir dir_;
 };
 
