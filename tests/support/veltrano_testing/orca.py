@@ -67,6 +67,13 @@ def environment(folders, speech):
     }, **speech.clients)
 
 
+def closed(utterance):
+    """An utterance as Orca 43 (Debian 12) ends it, with a full stop: Orca 48
+    (Debian 13) leaves it off after a control's role ("Enter push button")."""
+    text = utterance.rstrip()
+    return text if not text or text[-1] in ".!?" else text + "."
+
+
 def ready(log):
     """Whether Orca's debug log so far says it listens to the programs."""
     return any(started in line for line in log for started in STARTED)
@@ -155,7 +162,7 @@ class Orca:
         for line in lines:
             found = UTTERANCE.search(line)
             if found:
-                said.append(found.group(1))
+                said.append(closed(found.group(1)))
         return said
 
     def mark(self):
