@@ -110,6 +110,10 @@ void Announcer::sayNow()
     if (text_.isEmpty() || !static_cast<QWidget*>(parent())->isVisible())
         return;
     notice_->words = text_;
+    // A screen reader that keeps what it was told of an object (Orca 48)
+    // would say the notice's last words again: it is told they changed.
+    QAccessibleEvent renamed(notice_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent appeared(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
     emit said(text_);
