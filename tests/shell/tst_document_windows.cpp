@@ -151,17 +151,21 @@ private slots:
         }
     }
 
+    // Whether a document must be longer than its viewer: The Cards, by far.
+    // How much the others scroll, if at all, is the fonts' and the Qt
+    // release's doing (The History of Tarot fits by a few pixels or not).
     void document_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstParagraph");
         QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<bool>("mustScroll");
         QTest::newRow("Readings") << "LectureDesc"
-                                  << "READINGS" << 13;
+                                  << "READINGS" << 13 << false;
         QTest::newRow("History of Tarot") << "HistoireDesc"
-                                          << "The History of Tarot" << 10;
+                                          << "The History of Tarot" << 10 << false;
         QTest::newRow("Cards") << "CartesDesc"
-                               << "There are seventy-eight cards in the Tarot deck." << 55;
+                               << "There are seventy-eight cards in the Tarot deck." << 55 << true;
     }
 
     // The stored document, in a face that is there, shown from its top, to be
@@ -171,6 +175,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, firstParagraph);
         QFETCH(int, paragraphs);
+        QFETCH(bool, mustScroll);
 
         DocumentWindow& window = shown(name);
         QTextDocument* text = window.RichTextBox1->document();
@@ -179,11 +184,14 @@ private slots:
         const QFont face = text->firstBlock().begin().fragment().charFormat().font();
         QCOMPARE(QFontInfo(face).family(), QString("Liberation Serif"));
 
-        // Longer than the viewer, read by scrolling down, never across.
-        QVERIFY(scrollBar(window)->maximum() > 0);
+        // Read by scrolling down where it is longer than the viewer, with the
+        // scroll bar there exactly then; never across.
+        if (mustScroll)
+            QVERIFY(scrollBar(window)->maximum() > 0);
+        QCOMPARE(scrollBar(window)->isVisible(), scrollBar(window)->maximum() > 0);
         QCOMPARE(scrollBar(window)->value(), 0);
-        QVERIFY(scrollBar(window)->isVisible());
         QVERIFY(!window.RichTextBox1->horizontalScrollBar()->isVisible());
+        QCOMPARE(window.RichTextBox1->horizontalScrollBar()->maximum(), 0);
 
         const QString before = text->toPlainText();
         window.RichTextBox1->setFocus();
@@ -213,20 +221,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("mustScroll");
         QTest::newRow("Readings") << "LectureDesc"
-                                  << "LectureCmd";
+                                  << "LectureCmd" << false;
         QTest::newRow("History of Tarot") << "HistoireDesc"
-                                          << "HistoireCmd";
+                                          << "HistoireCmd" << false;
         QTest::newRow("Cards") << "CartesDesc"
-                               << "CartesCmd";
+                               << "CartesCmd" << true;
     }
 
-    // Moved and scrolled, then closed: the next click makes it anew, centred
-    // again, at the first line of its document.
+    // Moved, read to its end and scrolled there, then closed: the next click
+    // makes it anew, centred again, at the first line of its document.
     void reopenedAfterTheCloseBox()
     {
         QFETCH(QString, name);
         QFETCH(QString, button);
+        QFETCH(bool, mustScroll);
         MainMenu& menu = platform::form<MainMenu>();
         menu.show();
         auto* opener = menu.findChild<QToolButton*>(button);
@@ -239,8 +249,10 @@ private slots:
         QVERIFY(qAbs(first->frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(first->frameGeometry().center().y() - screen.center().y()) <= 1);
         first->move(centred + QPoint(-120, 75));
+        first->RichTextBox1->moveCursor(QTextCursor::End);
         scrollBar(*first)->setValue(scrollBar(*first)->maximum());
-        QVERIFY(scrollBar(*first)->value() > 0);
+        if (mustScroll)
+            QVERIFY(scrollBar(*first)->value() > 0);
 
         QVERIFY(first->close());
         QTRY_VERIFY(first.isNull());
@@ -251,6 +263,7 @@ private slots:
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->pos(), centred);
         QCOMPARE(scrollBar(*again)->value(), 0);
+        QCOMPARE(again->RichTextBox1->textCursor().position(), 0);
         QCOMPARE(again->RichTextBox1->cursorForPosition(QPoint(8, 8)).blockNumber(), 0);
     }
 

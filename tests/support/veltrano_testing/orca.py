@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Debian's screen reader, Orca, listening to the program for one run.
 
-Orca runs with a home, settings folders and preferences of its own, no speech
-server (it still logs every utterance), and is ended by its process id. What
-it said and what it put on the braille line are read back from its debug log,
-one utterance or braille line a line:
+Orca runs with a home, settings folders and preferences of its own, a
+speech server of its own that makes no sound (speech_server.py), and is ended
+by its process id. What it said and what it put on the braille line are read
+back from its debug log, one utterance or braille line a line:
 
     SPEECH OUTPUT: 'Next Card push button.'
     BRAILLE LINE:  'Next Card push button'
@@ -21,12 +21,14 @@ import pty
 import re
 import shutil
 import subprocess
+import sys
 import threading
 import time
 import tty
 
 from .checks import fail, skip, wait_until
 from .processes import end
+from .speech_server import SpeechServer, skip_unless_speech_server
 
 ORCA = "orca"
 # The utterance, then perhaps the voice's name and its settings: "{'family': ...}".
@@ -36,13 +38,15 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{.*)?$", re.
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.S)
 # Orca indents the further lines of a text that spans several.
 CONTINUED = " " * 18
-# What Orca 43 (Debian 12) writes once it listens on the bus.
-STARTED = "ORCA: Starting ATSPI registry."
+# What Orca writes once it listens on the bus: Orca 43 (Debian 12), Orca 48
+# (Debian 13).
+STARTED = ("ORCA: Starting ATSPI registry.", "ORCA: Starting Atspi main event loop")
 
 
 def skip_unless_orca():
     if shutil.which(ORCA) is None:
         skip("the screen reader Orca is not installed (Debian package orca)")
+    skip_unless_speech_server()
     # Orca refuses to start beside another Orca of the same user, and the
     # only way past that (--replace) ends the other one: that may be the
     # user's own screen reader.
@@ -57,23 +61,29 @@ def command(debug_file, prefs):
     return [ORCA, "--debug-file", debug_file, "--user-prefs", prefs]
 
 
-def environment(folders):
-    """Orca's own home and settings, so nothing reaches the desktop's."""
-    return {
+def environment(folders, speech):
+    """Orca's own home and settings, so nothing reaches the desktop's, and
+    the speech server `speech` (a SpeechServer) to speak to."""
+    return dict({
         "HOME": folders["home"],
         "XDG_CONFIG_HOME": folders["config"],
         "XDG_DATA_HOME": folders["data"],
         "XDG_CACHE_HOME": folders["cache"],
         # Settings in memory: nothing reaches the desktop's own.
         "GSETTINGS_BACKEND": "memory",
-        # No speech server: the log still has every utterance.
-        "SPEECHD_CMD": "/bin/false",
-    }
+    }, **speech.clients)
+
+
+def closed(utterance):
+    """An utterance as Orca 43 (Debian 12) ends it, with a full stop: Orca 48
+    (Debian 13) leaves it off after a control's role ("Enter push button")."""
+    text = utterance.rstrip()
+    return text if not text or text[-1] in ".!?" else text + "."
 
 
 def ready(log):
     """Whether Orca's debug log so far says it listens to the programs."""
-    return any(STARTED in line for line in log)
+    return any(started in line for line in log for started in STARTED)
 
 
 class Orca:
@@ -85,33 +95,49 @@ class Orca:
         self.desktop = desktop
         self.root = os.path.join(desktop.tmp, "orca")
         self.process = None
+        self.speech = None
+        self.reader = None
         self.lines = []
         self.lock = threading.Lock()
         self.read_up_to = 0
         self.shown_up_to = 0
 
     def __enter__(self):
+        # What started before a failure is ended all the same.
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def start(self):
         folders = {name: os.path.join(self.root, name) for name in ("home", "config", "data", "cache", "prefs")}
         for folder in folders.values():
             os.makedirs(folder)
+        self.speech = SpeechServer(os.path.join(self.root, "speech"), self.desktop.env)
+        self.speech.__enter__()
         # Our end of the terminal stays open until Orca has ended: reading a
         # terminal nobody holds open fails.
         self.master, self.slave = pty.openpty()
         tty.setraw(self.slave)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
-        self.process = self.desktop.launch(command(os.ttyname(self.slave), folders["prefs"]), environment(folders))
+        self.process = self.desktop.launch(command(os.ttyname(self.slave), folders["prefs"]),
+                                           environment(folders, self.speech))
         wait_until(lambda: ready(self.log()) or self.process.poll() is not None, "Orca to start", timeout=60)
         if self.process.poll() is not None:
             fail("Orca ended at once: " + self.process.stdout.read()[-2000:])
-        return self
 
     def __exit__(self, *exc):
         if self.process is not None:
             end(self.process, grace=10)
+        if self.reader is not None:
             os.close(self.slave)
             self.reader.join(timeout=5)
             os.close(self.master)
+        if self.speech is not None:
+            self.speech.__exit__(*exc)
         return False
 
     def _read(self):
@@ -144,7 +170,7 @@ class Orca:
 
     def utterances(self):
         """Everything said so far, in order."""
-        return self._entries(UTTERANCE)
+        return [closed(said) for said in self._entries(UTTERANCE)]
 
     def braille_lines(self):
         """Every line shown in braille so far, in order: the focused
