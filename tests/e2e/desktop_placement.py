@@ -109,7 +109,7 @@ class Run:
         """The window on screen with its client size, frame, actions and
         place; its (id, x, y, width, height)."""
         window = self.desktop.wait_for_window(self.program.pid, SIZES[name], name)
-        window_id, width, height = window[0], window[3], window[4]
+        window_id = window[0]
         if name in CAPTIONLESS and self.case.border_alone:
             # Its border may come a moment after the window.
             wait_until(lambda: (self.extents(window_id) or (0,))[0] >= 1, "a border round %s" % name)

@@ -90,6 +90,13 @@ def print_and_expect_page(scheduler, report):
     check(find_window("Print") is None, "no message", "the message 'Print'")
 
 
+def hold_in_paused_queue(scheduler, report):
+    """Print Report with the queue paused: the job waits there."""
+    scheduler.cups(["cupsdisable", Scheduler.QUEUE])
+    press(report, "Print Report")
+    wait_until(lambda: scheduler.jobs("not-completed"), "the job held in the paused queue", timeout=30)
+
+
 def longest_silence(report, seconds):
     """The longest time, in seconds, the program took to answer a screen
     reader's question about the report during `seconds`: it answers from its
@@ -158,9 +165,7 @@ with Scheduler() as scheduler, Desktop() as desktop:
 
     elif fault == "queue-paused":
         step("the queue paused: Print Report hands the job over to wait there, and says nothing")
-        scheduler.cups(["cupsdisable", Scheduler.QUEUE])
-        press(report, "Print Report")
-        wait_until(lambda: scheduler.jobs("not-completed"), "the job held in the paused queue", timeout=30)
+        hold_in_paused_queue(scheduler, report)
         expect_no_message(5)
         check(len(scheduler.jobs("not-completed")) == 1, "one job held", scheduler.jobs("not-completed"))
         step("the queue resumed: the held job prints")
@@ -192,9 +197,7 @@ with Scheduler() as scheduler, Desktop() as desktop:
 
     elif fault == "queue-deleted":
         step("the queue deleted while it holds our job, the job gone with it: told once")
-        scheduler.cups(["cupsdisable", Scheduler.QUEUE])
-        press(report, "Print Report")
-        wait_until(lambda: scheduler.jobs("not-completed"), "the job held in the paused queue", timeout=30)
+        hold_in_paused_queue(scheduler, report)
         scheduler.cups(["lpadmin", "-x", Scheduler.QUEUE])
         told(REFUSED, timeout=30)
         expect_no_message(3)

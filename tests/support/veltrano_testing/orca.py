@@ -21,13 +21,12 @@ import pty
 import re
 import shutil
 import subprocess
-import sys
 import threading
 import time
 import tty
 
 from .checks import fail, skip, wait_until
-from .processes import end
+from .processes import Started, end
 from .speech_server import SpeechServer, skip_unless_speech_server
 
 ORCA = "orca"
@@ -86,7 +85,7 @@ def ready(log):
     return any(started in line for line in log for started in STARTED)
 
 
-class Orca:
+class Orca(Started):
     """Orca for one run. Its debug log goes to a pseudo-terminal, which Orca
     writes line by line (to a plain file it writes in blocks, so the last
     utterance could wait there until the next ones came)."""
@@ -101,15 +100,6 @@ class Orca:
         self.lock = threading.Lock()
         self.read_up_to = 0
         self.shown_up_to = 0
-
-    def __enter__(self):
-        # What started before a failure is ended all the same.
-        try:
-            self.start()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-        return self
 
     def start(self):
         folders = {name: os.path.join(self.root, name) for name in ("home", "config", "data", "cache", "prefs")}

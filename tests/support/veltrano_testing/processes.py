@@ -29,3 +29,17 @@ def end_when_terminated():
     """Stopped from outside (a test's time limit): the script still runs its
     `with` blocks' ends, which stop what it started."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+
+
+class Started:
+    """Something a run starts for a `with` block (start) and ends after it
+    (__exit__). What start() had started before it failed is ended all the
+    same."""
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self

@@ -8,13 +8,12 @@ and its folders removed."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
 from .checks import fail, run, skip_unless_installed, wait_until
 from .pictures import compare_images, crop
-from .processes import end, end_all
+from .processes import Started, end, end_all
 from .window_managers import OPENBOX
 
 TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "import", "convert", "compare", "identify"]
@@ -25,7 +24,7 @@ def skip_unless_tools(extra=()):
     skip_unless_installed(list(TOOLS) + list(extra))
 
 
-class Desktop:
+class Desktop(Started):
     """Xvfb with a window manager (none with window_manager=None). The window
     manager runs with a home and settings folders of its own (`wm_env` adds
     to its environment); the programs launched share the settings folders."""
@@ -59,15 +58,6 @@ class Desktop:
         os.makedirs(home, exist_ok=True)
         return dict(self.env, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                     XDG_STATE_HOME=os.path.join(home, "state"), **self.wm_env)
-
-    def __enter__(self):
-        # What started before a failure is ended all the same.
-        try:
-            self.start()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-        return self
 
     def start(self):
         # Now and then a window manager finds no X server on the display one
