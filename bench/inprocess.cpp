@@ -13,6 +13,7 @@
 #include "clock.h"
 #include "deck/card_catalogue.h"
 #include "deck/module1.h"
+#include "longest_block.h"
 #include "platform/forms/registry.h"
 #include "platform/printing/window_printing.h"
 #include "readings/celtic_cross.h"
@@ -157,60 +158,10 @@ QJsonArray printPages(int runs)
     return pages;
 }
 
-// The longest time the GUI thread went without running its event loop, read
-// from a timer that asks to run every millisecond; and the most time it spent
-// on a processor between two turns, working: on a loaded machine the rest of
-// a block is the thread waiting for a processor, which the program does not
-// decide.
-class LongestBlock {
-public:
-    LongestBlock()
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        last_ = bench::monotonicNs();
-        lastCpu_ = cpuNs();
-        timer_.start(1);
-    }
-    double ms()
-    {
-        tick();
-        return double(longest_) / 1e6;
-    }
-    double workingMs() const { return double(longestWork_) / 1e6; }
-
-private:
-    // The GUI thread's own time on a processor (Linux's scheduler statistics).
-    static std::int64_t cpuNs()
-    {
-        long long onCpu = 0;
-        if (FILE* stat = std::fopen("/proc/thread-self/schedstat", "r")) {
-            if (std::fscanf(stat, "%lld", &onCpu) != 1)
-                onCpu = 0;
-            std::fclose(stat);
-        }
-        return onCpu;
-    }
-    void tick()
-    {
-        const std::int64_t now = bench::monotonicNs();
-        const std::int64_t cpu = cpuNs();
-        longest_ = std::max(longest_, now - last_);
-        longestWork_ = std::max(longestWork_, cpu - lastCpu_);
-        last_ = now;
-        lastCpu_ = cpu;
-    }
-    QTimer timer_;
-    std::int64_t last_ = 0;
-    std::int64_t lastCpu_ = 0;
-    std::int64_t longest_ = 0;
-    std::int64_t longestWork_ = 0;
-};
-
 // Runs the event loop until `done` or `timeoutMs`. Unlike QTest::qWait and
 // qWaitFor, which sleep up to 10 ms at a time between turns of the loop, it
 // never keeps the GUI thread from its events, so it adds no block of its own
-// to what LongestBlock reads.
+// to what bench::LongestBlock reads.
 bool runEventsUntil(const std::function<bool()>& done, int timeoutMs)
 {
     QEventLoop loop;
@@ -245,7 +196,7 @@ QJsonObject firstPrint()
     CCRapport& report = platform::form<CCRapport>();
     showAndWait(report);
 
-    LongestBlock block;
+    bench::LongestBlock block;
     runEventsFor(50);
     const std::int64_t start = bench::monotonicNs();
     report.PrintCommand1->click();

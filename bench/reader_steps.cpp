@@ -9,7 +9,7 @@
 // that holds the thread back does not add to). Prints one JSON object: the
 // steps in order, each with its longest block in ms.
 
-#include "clock.h"
+#include "longest_block.h"
 #include "shell/program_start.h"
 
 #include <QAbstractButton>
@@ -20,7 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -55,13 +54,6 @@ constexpr Press kSteps[] = {
     {"Report on Celtic Cross Reading", "Previous position"},
 };
 
-std::int64_t threadCpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // Long enough for Orca to speak, flash the braille line and ask what it asks.
 constexpr int kSettleMs = 1500;
 
@@ -84,32 +76,15 @@ class Steps : public QObject {
 public:
     Steps()
     {
-        tick_.setTimerType(Qt::PreciseTimer);
-        tick_.setInterval(1);
-        connect(&tick_, &QTimer::timeout, this, &Steps::ticked);
-        last_ = bench::monotonicNs();
-        lastCpu_ = threadCpuNs();
-        tick_.start();
         // The start-up window opening is the first step.
         QTimer::singleShot(kSettleMs * 2, this, [this] { close("start-up window"); });
     }
 
 private:
-    void ticked()
-    {
-        const std::int64_t now = bench::monotonicNs();
-        const std::int64_t cpu = threadCpuNs();
-        longest_ = std::max(longest_, now - last_);
-        longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
-        last_ = now;
-        lastCpu_ = cpu;
-    }
-
     void close(const QString& name)
     {
-        results_.append(QJsonObject{{"step", name},
-                                    {"longest_block_ms", double(longest_) / 1e6},
-                                    {"longest_busy_ms", double(longestCpu_) / 1e6}});
+        results_.append(QJsonObject{
+            {"step", name}, {"longest_block_ms", block_.ms()}, {"longest_busy_ms", block_.workingMs()}});
         if (next_ == std::size(kSteps)) {
             std::printf("%s\n", QJsonDocument(QJsonObject{{"steps", results_}}).toJson().constData());
             std::fflush(stdout);
@@ -123,21 +98,14 @@ private:
             QCoreApplication::exit(1);
             return;
         }
-        longest_ = 0;
-        longestCpu_ = 0;
-        last_ = bench::monotonicNs();
-        lastCpu_ = threadCpuNs();
+        block_.restart();
         button->click();
         const QString step =
             QStringLiteral("%1: %2").arg(QLatin1String(press.window), QLatin1String(press.button));
         QTimer::singleShot(kSettleMs, this, [this, step] { close(step); });
     }
 
-    QTimer tick_;
-    std::int64_t last_ = 0;
-    std::int64_t longest_ = 0;
-    std::int64_t lastCpu_ = 0;
-    std::int64_t longestCpu_ = 0;
+    bench::LongestBlock block_;
     std::size_t next_ = 0;
     QJsonArray results_;
 };
