@@ -72,11 +72,12 @@ void Form::placeCentred(const QMargins& frame)
 
     const float left = centredOffset(toTwips(whole.width()), toTwips(outer.width()));
     corner.setX(whole.x() + twipsToPixels(left));
-    moveFrame(*this, corner, Qt::Horizontal);
-
     const float top = centredOffset(toTwips(whole.height()), toTwips(outer.height()));
     corner.setY(whole.y() + twipsToPixels(top));
-    moveFrame(*this, corner, Qt::Vertical);
+    // Left and top in one move: a window manager takes a coordinate left out
+    // of a move from its own idea of where the frame stands, and mutter 48's
+    // counts the invisible border round its frame.
+    moveFrame(*this, corner);
 
     centredFor_ = frame;
 }

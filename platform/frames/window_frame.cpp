@@ -52,17 +52,16 @@ QMargins expectedFrame(const QWidget& window, Frame frame)
                     outer.bottom() - inner.bottom());
 }
 
-void moveFrame(QWidget& window, QPoint corner, Qt::Orientations axes)
+void moveFrame(QWidget& window, QPoint corner)
 {
     FrameWatch* watch = FrameWatch::instance();
     if (watch && window.isVisible()) {
-        watch->moveFrame(window, corner, axes);
+        watch->moveFrame(window, corner);
         return;
     }
     // A top-level window's position is its frame's: before it is mapped, the
     // window manager is asked to put the frame's corner there.
-    window.move(axes & Qt::Horizontal ? corner.x() : window.x(),
-                axes & Qt::Vertical ? corner.y() : window.y());
+    window.move(corner);
 }
 
 FrameEvent::FrameEvent(Kind kind, std::optional<QMargins> margins)

@@ -40,10 +40,10 @@ void applyFrameHints(QWidget& window, Frame frame);
 // same kind or answered for one, if it did; elsewhere what Qt says.
 QMargins expectedFrame(const QWidget& window, Frame frame);
 
-// Puts the outer corner of a window's frame at `corner`; only the
-// coordinates in `axes` change. A window not yet shown is placed before it
-// is mapped; a shown one is moved by the window manager, frame and all.
-void moveFrame(QWidget& window, QPoint corner, Qt::Orientations axes);
+// Puts the outer corner of a window's frame at `corner`. A window not yet
+// shown is placed before it is mapped; a shown one is moved by the window
+// manager, frame and all.
+void moveFrame(QWidget& window, QPoint corner);
 
 // What the X11 window manager tells a window about its frame, in the order
 // it tells it.

@@ -238,15 +238,14 @@ void FrameWatch::watch(QWidget& window, Frame frame)
     xcb_flush(connection_);
 }
 
-void FrameWatch::moveFrame(const QWidget& window, QPoint corner, Qt::Orientations axes)
+void FrameWatch::moveFrame(const QWidget& window, QPoint corner)
 {
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
     request.window = xcb_window_t(window.winId());
     request.type = atoms_[MoveResizeWindow];
-    request.data.data32[0] = kNorthWestGravity | kFromApplication | (axes & Qt::Horizontal ? kSetX : 0) |
-                             (axes & Qt::Vertical ? kSetY : 0);
+    request.data.data32[0] = kNorthWestGravity | kFromApplication | kSetX | kSetY;
     request.data.data32[1] = std::uint32_t(corner.x());
     request.data.data32[2] = std::uint32_t(corner.y());
     xcb_send_event(connection_, 0, root_,

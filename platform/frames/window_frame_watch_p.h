@@ -56,8 +56,8 @@ public:
     void watch(QWidget& window, Frame frame);
 
     // Asks the window manager to put the outer corner of a shown window's
-    // frame at `corner`; only the coordinates in `axes` change.
-    void moveFrame(const QWidget& window, QPoint corner, Qt::Orientations axes);
+    // frame at `corner`.
+    void moveFrame(const QWidget& window, QPoint corner);
 
     void setBlankTitle(const QWidget& window);
 
