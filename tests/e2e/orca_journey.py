@@ -26,7 +26,7 @@ from veltrano_testing.x_desktop import Desktop, skip_unless_tools
 
 skip_unless_tools()
 skip_unless_screen_reader()
-from veltrano_testing.orca import Orca, skip_unless_orca
+from veltrano_testing.orca import Orca, skip_unless_orca, window_said
 skip_unless_orca()
 from veltrano_testing.screen_reader import control, find_window, label_texts, text_of, window
 
@@ -305,12 +305,12 @@ with Desktop() as desktop:
         check(cards_said and words(cards_said[-1]) == sentences(sign, keyword_words(keywords)),
               "the latest card said last (%s)" % sign, cards_said)
         ear.tab_to(CHOOSE)
-        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+        ear.key("space", lambda said: window_said(said, "Main Menu"), "the main menu")
 
         step("the Readings document is read as it opens, as before")
         ear.tab_to("Readings")
         ear.key("space", lambda said: any(u.lstrip().startswith("READINGS") for u in said), "the document")
-        ear.key("alt+F4", lambda said: "Main Menu frame." in said, "the main menu again")
+        ear.key("alt+F4", lambda said: window_said(said, "Main Menu"), "the main menu again")
 
         for spread in SPREADS:
             step(spread.step)
@@ -321,9 +321,9 @@ with Desktop() as desktop:
             ear.key("space", spread_said(shown, spread.cards, spread.titles), spread.dealt)
             ear.tab_to("Reading Report", key=spread.report_key)
             spread.hear_report(ear, card_names(shown, spread.cards), sign)
-            ear.key("alt+F4", lambda said: spread.title + " frame." in said, "the %s window again" % spread.title)
+            ear.key("alt+F4", lambda said: window_said(said, spread.title), "the %s window again" % spread.title)
             ear.tab_to("Main Menu", key=spread.menu_key)
-            ear.key("space", lambda said: "Main Menu frame." in said, "the main menu")
+            ear.key("space", lambda said: window_said(said, "Main Menu"), "the main menu")
 
         step("About: its lines on opening")
         ear.tab_to("Info")
@@ -332,7 +332,7 @@ with Desktop() as desktop:
         check(announced(heard, sentences(*lines)), "About's lines as shown", heard)
         ear.brailled(sentences(*lines), "About's lines")
         ear.tab_to("OK")
-        ear.key("space", lambda said: "Main Menu frame." in said, "the main menu after OK")
+        ear.key("space", lambda said: window_said(said, "Main Menu"), "the main menu after OK")
 
         step("Exit")
         ear.tab_to("Exit")

@@ -10,10 +10,14 @@ back from its debug log, one utterance or braille line a line:
     BRAILLE LINE:  'Next Card push button'
 
 Orca writes its braille lines whether or not a braille display is there.
+With VELTRANO_ORCA_LOG set to a file name, the whole debug log is written
+there when Orca has ended, to read what events reached Orca and what it made
+of them.
 
 Where Orca releases differ, one function each knows: how Orca is started
 (command, environment), what says it is ready (ready) and how its log writes
-what it says and shows (UTTERANCE, BRAILLE). The caller makes
+what it says and shows (UTTERANCE, BRAILLE), how it names a window that
+comes back to the front (window_said). The caller makes
 sure the AT-SPI bus and a D-Bus session are there."""
 
 import os
@@ -80,6 +84,19 @@ def closed(utterance):
     return text if not text or text[-1] in ".!?" else text + "."
 
 
+def window_said(heard, title):
+    """Whether Orca named the window `title` as it came to the front. Orca 43
+    says it as a window: "Main Menu frame.". So does Orca 48 when the
+    window's activation reaches it first; but where the window in front
+    closed on the key press itself (Alt+F4, which the window manager takes),
+    Orca 48 has already found the one now active while handling the key, so
+    that the activation tells it nothing new, and it names the window as the
+    context of the focused control instead: "Main Menu." then "Readings
+    button."."""
+    return any(said == title + " frame." or (said == title + "." and following)
+               for said, following in zip(heard, heard[1:] + [None]))
+
+
 def ready(log):
     """Whether Orca's debug log so far says it listens to the programs."""
     return any(started in line for line in log for started in STARTED)
@@ -128,6 +145,10 @@ class Orca(Started):
             os.close(self.master)
         if self.speech is not None:
             self.speech.__exit__(*exc)
+        kept = os.environ.get("VELTRANO_ORCA_LOG")
+        if kept:
+            with open(kept, "w", encoding="utf-8") as log:
+                log.writelines(line + "\n" for line in self.log())
         return False
 
     def _read(self):

@@ -6,6 +6,7 @@ printer scheduler) is touched."""
 import signal
 import subprocess
 import sys
+import threading
 
 
 def end(process, grace=5):
@@ -17,6 +18,43 @@ def end(process, grace=5):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+class Output:
+    """What a process writes, read as it comes: a pipe nobody reads fills
+    after 64 KiB, and the process then stops at its next write, its GUI
+    thread too (Qt writes its warnings from there). read() gives all of it
+    once the process has closed its end, as reading the pipe itself would."""
+
+    def __init__(self, pipe):
+        self.parts = []
+        self.reader = threading.Thread(target=self._drain, args=(pipe,), daemon=True)
+        self.reader.start()
+
+    def _drain(self, pipe):
+        with pipe:
+            for line in pipe:
+                self.parts.append(line)
+
+    def read(self, timeout=None):
+        self.reader.join(timeout)
+        return "".join(self.parts)
+
+    def close(self):
+        pass
+
+
+class Launched(subprocess.Popen):
+    """A process whose output (stdout and stderr together) is kept for the
+    run, in text: `stdout.read()` and `communicate()` give it whole."""
+
+    def __init__(self, command, env):
+        super().__init__(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.stdout = Output(self.stdout)
+
+    def communicate(self, timeout=None):
+        self.wait(timeout=timeout)
+        return self.stdout.read(), None
 
 
 def end_all(processes):

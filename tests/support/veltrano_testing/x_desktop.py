@@ -13,7 +13,7 @@ import time
 
 from .checks import fail, run, skip_unless_installed, wait_until
 from .pictures import compare_images, crop
-from .processes import Started, end, end_all
+from .processes import Launched, Started, end, end_all
 from .window_managers import OPENBOX
 
 TOOLS = ["Xvfb", "openbox", "xdotool", "xwininfo", "import", "convert", "compare", "identify"]
@@ -125,8 +125,7 @@ class Desktop(Started):
 
     def launch(self, command, env=None):
         """A process of the desktop's, ended with it; its output kept for the run."""
-        process = subprocess.Popen(command, env=dict(self.env, **(env or {})),
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        process = Launched(command, dict(self.env, **(env or {})))
         self.processes.append(process)
         return process
 
