@@ -68,16 +68,12 @@ void Form::placeCentred(const QMargins& frame)
     const QRect whole = screen()->geometry();
     const auto toTwips = [](int pixels) { return static_cast<float>(pixelsToTwips(pixels)); };
     const QSize outer = size().grownBy(frame);
-    QPoint corner = pos();
-
     const float left = centredOffset(toTwips(whole.width()), toTwips(outer.width()));
-    corner.setX(whole.x() + twipsToPixels(left));
     const float top = centredOffset(toTwips(whole.height()), toTwips(outer.height()));
-    corner.setY(whole.y() + twipsToPixels(top));
     // Left and top in one move: a window manager takes a coordinate left out
     // of a move from its own idea of where the frame stands, and mutter 48's
     // counts the invisible border round its frame.
-    moveFrame(*this, corner);
+    moveFrame(*this, QPoint(whole.x() + twipsToPixels(left), whole.y() + twipsToPixels(top)));
 
     centredFor_ = frame;
 }
